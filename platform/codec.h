@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zynor {
+
+// Windows-1250, the code page of every text the program keeps. The five bytes
+// the code page leaves undefined (0x81 0x83 0x88 0x90 0x98) map to the C1
+// controls of the same value and back, so every byte string round-trips.
+
+char16_t Cp1250ToUnicode(unsigned char byte);
+
+// The byte for a character, or '?' when Windows-1250 has none.
+char Cp1250FromUnicode(char32_t codePoint);
+
+std::u16string DecodeCp1250(std::string_view bytes);
+
+// UTF-16 to Windows-1250; a character with no byte (a surrogate pair counts as
+// one character) becomes '?'.
+std::string EncodeCp1250(std::u16string_view text);
+
+} // namespace zynor
