@@ -10,14 +10,6 @@ namespace zynor {
 
 namespace {
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -37,7 +29,18 @@ ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes)
 {
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && (!S_ISREG(target.st_mode) || ::access(path.c_str(), W_OK) != 0))
+    if (exists && ::access(path.c_str(), W_OK) != 0)
+        return ReplaceResult::CannotCreate;
+    if (exists && S_ISCHR(target.st_mode)) {
+        // A device (such as /dev/full) cannot be replaced; it is written in place.
+        const int device = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (device < 0)
+            return ReplaceResult::CannotCreate;
+        const bool written = WriteAll(device, bytes);
+        const bool closed = ::close(device) == 0;
+        return written && closed ? ReplaceResult::Written : ReplaceResult::ShortWrite;
+    }
+    if (exists && !S_ISREG(target.st_mode))
         return ReplaceResult::CannotCreate;
 
     std::string temporary = path + ".XXXXXX";

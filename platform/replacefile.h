@@ -14,7 +14,8 @@ enum class ReplaceResult {
 // Writes bytes as the whole new content of path: into a temporary file in the
 // same folder, flushed, then renamed over the target. On any failure the
 // temporary file is removed and an existing target keeps its content. A
-// read-only target is never replaced.
+// read-only target is never replaced. A character device such as /dev/full
+// is written in place.
 ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace zynor
