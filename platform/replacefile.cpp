@@ -29,7 +29,9 @@ ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes)
 {
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && ::access(path.c_str(), W_OK) != 0)
+    // A file without its owner's write bit is read-only, also for root, who
+    // would pass the access check.
+    if (exists && (::access(path.c_str(), W_OK) != 0 || (target.st_mode & S_IWUSR) == 0))
         return ReplaceResult::CannotCreate;
     if (exists && S_ISCHR(target.st_mode)) {
         // A device (such as /dev/full) cannot be replaced; it is written in place.
