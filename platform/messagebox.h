@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace zynor {
+
+// The program's message boxes: questions and plain messages. Texts are UTF-8.
+enum class MessageIcon { None, Question, Stop };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Shows a modal message box over owner (none: a box of its own, centred on
+// the screen) and returns the button chosen; Yes is the default button of a
+// question. Closing a question any other way answers No.
+MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request);
+
+// Lets tests see the requests and answer them instead of a person; an empty
+// function gives the real boxes back.
+using MessageHook = std::function<MessageAnswer(const MessageRequest& request)>;
+void SetMessageHook(MessageHook hook);
+
+} // namespace zynor
