@@ -1,0 +1,238 @@
+#include "platform/profile.h"
+
+#include "core/error.h"
+#include "core/linelist.h"
+#include "platform/replacefile.h"
+
+#include <sys/stat.h>
+
+namespace zynor {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// What the profile rules make of one line of the file. Offsets index the
+// whole text.
+struct ProfileLine {
+    enum class Kind { Blank, Comment, Section, Key };
+    Kind kind = Kind::Blank;
+    std::string_view name;      // section or key name, trimmed
+    bool hasValue = false;      // a key line with '='
+    std::size_t valueBegin = 0; // first byte of the value (after the blanks)
+    std::size_t contentEnd = 0; // end of the trimmed line
+    std::size_t end = 0;        // past the line's line break, if it has one
+    bool hasBreak = false;
+};
+
+ProfileLine ParseLine(std::string_view text, std::size_t offset, std::size_t length)
+{
+    ProfileLine line;
+    std::size_t begin = offset;
+    std::size_t contentEnd = offset + length;
+    while (begin < contentEnd && IsBlank(text[begin]))
+        ++begin;
+    while (contentEnd > begin && IsBlank(text[contentEnd - 1]))
+        --contentEnd;
+    line.contentEnd = contentEnd;
+    // The same line break ForEachLine stepped over: CR, LF or CR LF.
+    std::size_t end = offset + length;
+    if (end < text.size() && text[end] == '\r')
+        ++end;
+    if (end < text.size() && text[end] == '\n')
+        ++end;
+    line.end = end;
+    line.hasBreak = end != offset + length;
+
+    const std::string_view content = text.substr(begin, contentEnd - begin);
+    if (content.empty())
+        return line;
+    if (content.front() == ';') {
+        line.kind = ProfileLine::Kind::Comment;
+        return line;
+    }
+    if (content.front() == '[') {
+        const std::size_t close = content.rfind(']');
+        if (close != std::string_view::npos && close > 0) {
+            line.kind = ProfileLine::Kind::Section;
+            line.name = Trim(content.substr(1, close - 1));
+            return line;
+        }
+        // A '[' without a closing ']' is an ordinary key line.
+    }
+    line.kind = ProfileLine::Kind::Key;
+    const std::size_t equals = content.find('=');
+    if (equals == std::string_view::npos) {
+        line.name = content;
+        line.valueBegin = contentEnd;
+        return line;
+    }
+    line.name = Trim(content.substr(0, equals));
+    line.hasValue = true;
+    std::size_t valueBegin = begin + equals + 1;
+    while (valueBegin < contentEnd && IsBlank(text[valueBegin]))
+        ++valueBegin;
+    line.valueBegin = valueBegin;
+    return line;
+}
+
+// Where a key of a section stands in a text, as the rules see it.
+struct ProfileLocation {
+    bool sectionFound = false;
+    std::optional<ProfileLine> key;      // the first matching key of the first matching section
+    std::optional<ProfileLine> lastLine; // the section's last non-blank line (its header at least)
+    std::optional<ProfileLine> fileLast; // the last line of the text
+};
+
+ProfileLocation Locate(std::string_view text, std::string_view section, std::string_view key)
+{
+    ProfileLocation where;
+    bool inSection = false;
+    bool done = false;
+    ForEachLine(text, [&](std::size_t offset, std::size_t length) {
+        const ProfileLine line = ParseLine(text, offset, length);
+        where.fileLast = line;
+        if (done)
+            return;
+        if (line.kind == ProfileLine::Kind::Section) {
+            if (inSection) {
+                // Only the first matching section counts, even if the name comes again.
+                done = true;
+                return;
+            }
+            if (SameName(line.name, section)) {
+                inSection = true;
+                where.sectionFound = true;
+                where.lastLine = line;
+            }
+            return;
+        }
+        if (!inSection)
+            return;
+        if (line.kind != ProfileLine::Kind::Blank)
+            where.lastLine = line;
+        if (line.kind == ProfileLine::Kind::Key && !where.key && SameName(line.name, key))
+            where.key = line;
+    });
+    return where;
+}
+
+std::string_view RemoveOuterQuotes(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section, std::string_view key)
+{
+    const ProfileLocation where = Locate(text, section, key);
+    if (!where.key || !where.key->hasValue)
+        return std::nullopt;
+    std::string_view value = text.substr(where.key->valueBegin, where.key->contentEnd - where.key->valueBegin);
+    value = RemoveOuterQuotes(value);
+    return std::string(value.substr(0, kProfileValueMax));
+}
+
+std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                            std::string_view value)
+{
+    const ProfileLocation where = Locate(text, section, key);
+    std::string result;
+    result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+
+    if (where.key) {
+        // Keep the key as the file spells it, with its blanks, and the line break.
+        const ProfileLine& line = *where.key;
+        const std::size_t cut = line.hasValue ? line.valueBegin : line.contentEnd;
+        result.append(text.substr(0, cut));
+        if (!line.hasValue)
+            result += '=';
+        result.append(value);
+        result.append(text.substr(line.contentEnd));
+        return result;
+    }
+
+    std::string added;
+    std::size_t at = 0;
+    const ProfileLine* after = where.sectionFound ? &*where.lastLine : where.fileLast ? &*where.fileLast : nullptr;
+    if (after) {
+        at = after->end;
+        if (!after->hasBreak)
+            added = "\r\n";
+    }
+    if (!where.sectionFound) {
+        added += '[';
+        added.append(section);
+        added += "]\r\n";
+    }
+    added.append(key);
+    added += '=';
+    added.append(value);
+    added += "\r\n";
+
+    result.append(text.substr(0, at));
+    result += added;
+    result.append(text.substr(at));
+    return result;
+}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    const std::string& defaultValue) const
+{
+    // Only a regular file is read: a device such as /dev/full never ends.
+    struct stat info {};
+    if (::stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return defaultValue;
+    std::string text;
+    try {
+        text = ReadWholeFile(m_path);
+    } catch (const Error&) {
+        return defaultValue;
+    }
+    return FindProfileValue(text, section, key).value_or(defaultValue);
+}
+
+void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const
+{
+    std::string text;
+    struct stat info {};
+    // A device (such as /dev/full) is not read; ReplaceFile writes it in
+    // place, and refuses a folder.
+    if (::stat(m_path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        // A file that is there but cannot be read must not be replaced by
+        // one holding only the new key.
+        try {
+            text = ReadWholeFile(m_path);
+        } catch (const Error&) {
+            ThrowUnableToWrite(m_path);
+        }
+    }
+    if (ReplaceFile(m_path, SetProfileValue(text, section, key, value)) != ReplaceResult::Written)
+        ThrowUnableToWrite(m_path);
+}
+
+} // namespace zynor

@@ -1,0 +1,236 @@
+#include "platform/profile.h"
+
+#include "core/error.h"
+#include "core/linelist.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using zynor::FindProfileValue;
+using zynor::ProfileFile;
+using zynor::SetProfileValue;
+
+const std::string kFixture = std::string(ZYNOR_TEST_DATA) + "/profile-windows.ini";
+
+std::string Fixture() { return zynor::ReadWholeFile(kFixture); }
+
+// text with the first occurrence of from replaced by to; fails the test when
+// from is not there, so an expected text cannot silently equal the fixture.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class TempFolder final {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zynor-profile-XXXXXX").string();
+        m_path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(m_path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    std::optional<std::string> expected;
+};
+
+TEST(Profile, ReadsAWindowsWrittenFileAsTheProfileFunctionsDo)
+{
+    const std::string text = Fixture();
+    const ReadCase cases[] = {
+        {"MainFrm", "left", "315"},               // the first of two sections named alike
+        {"mainfrm", "TOP", "250"},                // names in any case, blanks around '=' and after
+        {"MainFrm", "width", "616"},              // an indented key
+        {"MainFrm", "height", "518"},             // tabs around '='
+        {"MainFrm", "window_state", std::nullopt}, // a key line without '='
+        {"MainFrm", "color", std::nullopt},        // only in the later duplicate section
+        {"MainFrm", "orphan", std::nullopt},       // a key before any section
+        {"Wyniki_font", "face", "Times New Roman"}, // a blank-padded section name, a quoted value
+        {"WYNIKI_FONT", "size", "12"},
+        {"Wyniki_font", "color", std::nullopt},   // commented out
+        {"Wyniki_font", ";color", std::nullopt},  // a comment is no key
+        {"Wyniki_font", "bold", "1"},
+        {"konfiguracja", "Wyniki-height", "140"}, // the first of two keys named alike
+        {"LOOpa_font", "face", "Courier New"},    // single quotes
+        {"LOOpa_font", "italic", "1"},            // the last line, without a line break
+        {"Brak", "left", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindProfileValue(text, c.section, c.key), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(Profile, ValueRules)
+{
+    struct Case {
+        std::string text;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"[s]\nk=\"\"\n", ""},
+        {"[s]\nk=\"\n", "\""},           // a lone quote stays
+        {"[s]\nk=\"a'\n", "\"a'"},        // quotes that do not match stay
+        {"[s]\nk=''a''\n", "'a'"},        // only one pair goes
+        {"[s]\nk= \"a b\" \n", "a b"},
+        {"[s]\nk=a=b\n", "a=b"},          // split at the first '='
+        {"[s]\nk=\n", ""},
+        {"[s]\rk=1\r", "1"},              // lone CRs end lines
+        {"[s]\n\rk=1", "1"},              // LF CR is two line ends
+        {"[s]]\nk=1\n", std::nullopt},    // the name runs to the last ']'
+        {"[s] x ]\nk=1\n", std::nullopt},
+        {"[s\nk=1\n", std::nullopt},      // no ']': no section
+        {"[s]trailing\nk=1\n", "1"},
+        {"\t[s]\n\tk\t=\t1\t\n", "1"},
+        {"[s]\n;k=1\nk=2\n", "2"},
+        {"[t]\nk=1\n[s]\nK=2\n", "2"},
+        {"[s]\n[t]\nk=1\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindProfileValue(c.text, "s", "k"), c.expected) << c.text;
+
+    const std::string longValue(3000, 'x');
+    EXPECT_EQ(FindProfileValue("[s]\r\nk=" + longValue + "\r\n", "s", "k"), std::string(2047, 'x'));
+    EXPECT_EQ(FindProfileValue("[s]\r\nk=\"" + longValue + "\"\r\n", "s", "k"), std::string(2047, 'x'));
+}
+
+TEST(Profile, WritingOneKeyKeepsEveryOtherByte)
+{
+    const std::string text = Fixture();
+    struct Case {
+        const char* what;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"replaced in place, spelling and blanks kept", "MAINFRM", "top", "7",
+         Replaced(text, "Top = 250 \r\n", "Top = 7 \r\n")},
+        {"a key line without '=' gets its value", "MainFrm", "Window_State", "2",
+         Replaced(text, "window_state\r\n", "window_state=2\r\n")},
+        {"the first of two keys", "konfiguracja", "WYNIKI-HEIGHT", "100",
+         Replaced(text, "Wyniki-height=140", "Wyniki-height=100")},
+        {"a new key after the section's last line", "MainFrm", "color", "5",
+         Replaced(text, "518\r\n\r\n", "518\r\ncolor=5\r\n\r\n")},
+        {"after a comment that ends the section", "wyniki_font", "italic", "1",
+         Replaced(text, ";color=255\r\n", ";color=255\r\nitalic=1\r\n")},
+        {"into the last section, which lacks a line break", "LOOpa_font", "underline", "0",
+         text + "\r\nunderline=0\r\n"},
+        {"a new section at the end", "Nowa", "k", "v", text + "\r\n[Nowa]\r\nk=v\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetProfileValue(text, c.section, c.key, c.value), c.expected) << c.what;
+        EXPECT_EQ(FindProfileValue(c.expected, c.section, c.key), c.value) << c.what;
+    }
+}
+
+TEST(Profile, WritingIntoSmallTexts)
+{
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", "[s]\r\nk=v\r\n"},
+        {"[s]", "[s]\r\nk=v\r\n"},
+        {"[s]\n", "[s]\nk=v\r\n"},
+        {"[s]\rk=1\r", "[s]\rk=v\r"},
+        {"a=1\n\n", "a=1\n\n[s]\r\nk=v\r\n"},
+        {"[s]\nk=1\n", "[s]\nk=v\n"},
+        {"[s]\nk=\n", "[s]\nk=v\n"},
+        {"[S]\n\n\n[t]\n", "[S]\nk=v\r\n\n\n[t]\n"},
+        // Nothing after a NUL is read, so the new section goes before it and
+        // the bytes after it stay.
+        {std::string("[t]\r\n\0junk", 10), std::string("[t]\r\n[s]\r\nk=v\r\n\0junk", 20)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetProfileValue(c.text, "s", "k", "v"), c.expected) << c.text;
+        EXPECT_EQ(FindProfileValue(c.expected, "s", "k"), "v") << c.text;
+    }
+}
+
+TEST(ProfileFile, ReadsAndWritesThroughTheFile)
+{
+    TempFolder folder;
+    const std::string path = folder.File("konfiguracja.ini");
+    const ProfileFile file(path);
+    EXPECT_EQ(file.ReadString("s", "k", "domyslna"), "domyslna"); // no file yet
+
+    file.WriteString("s", "k", "1");
+    file.WriteString("t", "k", "2");
+    file.WriteString("s", "k", "3");
+    file.WriteString("s", "l", "4");
+    EXPECT_EQ(zynor::ReadWholeFile(path), "[s]\r\nk=3\r\nl=4\r\n[t]\r\nk=2\r\n");
+    EXPECT_EQ(file.ReadString("S", "K", "x"), "3");
+    EXPECT_EQ(file.ReadString("t", "k", "x"), "2");
+    EXPECT_EQ(file.ReadString("t", "missing", "x"), "x");
+
+    const std::string fixtureCopy = folder.File("windows.ini");
+    WriteBytes(fixtureCopy, Fixture());
+    ProfileFile(fixtureCopy).WriteString("MainFrm", "left", "-4");
+    EXPECT_EQ(zynor::ReadWholeFile(fixtureCopy), Replaced(Fixture(), "left=315", "left=-4"));
+}
+
+TEST(ProfileFile, ReadsNeverFail)
+{
+    TempFolder folder;
+    EXPECT_EQ(ProfileFile(folder.File("missing/x.ini")).ReadString("s", "k", "d"), "d");
+    EXPECT_EQ(ProfileFile(folder.File("")).ReadString("s", "k", "d"), "d"); // a folder
+    EXPECT_EQ(ProfileFile("/dev/full").ReadString("s", "k", "d"), "d");     // endless zeros
+}
+
+TEST(ProfileFile, FailedWritesChangeNothingAndNameThePath)
+{
+    TempFolder folder;
+    const std::string readOnly = folder.File("readonly.ini");
+    WriteBytes(readOnly, Fixture());
+    ::chmod(readOnly.c_str(), 0444);
+
+    const std::string paths[] = {
+        readOnly,
+        folder.File("missing/konfiguracja.ini"),
+        "/proc/zynor-konfiguracja.ini", // a folder nobody may write, root included
+        "/dev/full",
+    };
+    for (const auto& path : paths) {
+        try {
+            ProfileFile(path).WriteString("MainFrm", "left", "1");
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const zynor::Error& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+        }
+    }
+    EXPECT_EQ(zynor::ReadWholeFile(readOnly), Fixture());
+    EXPECT_FALSE(fs::exists(folder.File("missing")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.File("")), fs::directory_iterator()), 1)
+        << "a temporary file was left behind";
+}
+
+} // namespace
