@@ -1,0 +1,125 @@
+#include "ui/abfrm.h"
+
+#include "core/identity.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+class AboutBoxTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_opened.clear();
+        zynor::SetOpenTargetHook([this](const std::string& target) { m_opened.push_back(target); });
+    }
+
+    void cleanup() { zynor::SetOpenTargetHook({}); }
+
+    void looksAsDesigned()
+    {
+        Tabout about;
+        QCOMPARE(about.objectName(), QString("about"));
+        QCOMPARE(about.windowTitle(), QString::fromUtf8("O autorach:"));
+        QCOMPARE(about.size(), QSize(331, 283));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(about.findChild<QLabel*>("Label1")->font().bold());
+        QVERIFY(about.findChild<QLabel*>("Label4")->font().bold());
+        QCOMPARE(about.findChild<QLabel*>("Label6")->text(), QString("seria BRINO Software 2003"));
+        QCOMPARE(about.findChild<QLabel*>("Label6")->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(about.findChild<QPlainTextEdit*>("Memo1")->isReadOnly());
+        QVERIFY(about.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("Licencja MIT"));
+        for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"})
+            QVERIFY2(!about.findChild<QToolButton*>(name)->icon().isNull(), name);
+    }
+
+    void onlyTheMailButtonsHaveTooltipsAndOnlyTheLicenceTakesFocus()
+    {
+        Tabout about;
+        QStringList withTooltip;
+        QStringList focusable;
+        for (QWidget* child : about.findChildren<QWidget*>()) {
+            if (child->objectName().isEmpty())
+                continue; // the memo's own viewport and scroll bars
+            if (!child->toolTip().isEmpty())
+                withTooltip << child->objectName() + "=" + child->toolTip();
+            if (child->focusPolicy() != Qt::NoFocus)
+                focusable << child->objectName();
+        }
+        withTooltip.sort();
+        QCOMPARE(withTooltip, (QStringList{"SpeedButton2=Napisz", "SpeedButton3=Napisz", "SpeedButton4=Napisz"}));
+        QCOMPARE(focusable, QStringList{"Memo1"});
+    }
+
+    void centredFirstThenKeepsWhereItWasClosed()
+    {
+        Tabout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(about.pos(), area.center() - QPoint(about.width() / 2, about.height() / 2));
+        QCOMPARE(QApplication::focusWidget(), about.findChild<QWidget*>("Memo1"));
+
+        about.move(40, 30);
+        about.findChild<QToolButton*>("SpeedButton1")->click();
+        QVERIFY(!about.isVisible());
+        about.show();
+        QCOMPARE(about.pos(), QPoint(40, 30));
+    }
+
+    void escapeLeavesItOpenOkAndTitleBarCloseIt()
+    {
+        Tabout about;
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(about.findChild<QWidget*>("Memo1"), Qt::Key_Escape);
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(about.isVisible());
+
+        QTest::keyClick(about.findChild<QWidget*>("Memo1"), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!about.isVisible()); // a mnemonic clicks after a short animation
+
+        about.show();
+        QVERIFY(about.close());
+        QVERIFY(!about.isVisible());
+    }
+
+    void linksGoToTheDesktop()
+    {
+        Tabout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        about.findChild<QToolButton*>("SpeedButton2")->click();
+        about.findChild<QToolButton*>("SpeedButton3")->click();
+        about.findChild<QToolButton*>("SpeedButton4")->click();
+        QTest::mouseClick(about.findChild<QLabel*>("Label6"), Qt::LeftButton);
+        QTest::mouseClick(about.findChild<QLabel*>("Label5"), Qt::LeftButton);
+        const std::vector<std::string> expected{
+            "mailto:" + std::string(zynor::DatabaseAuthorMail1),
+            "mailto:" + std::string(zynor::DatabaseAuthorMail2),
+            "mailto:" + std::string(zynor::ProgramAuthorMail),
+            std::string(zynor::MakerSiteUrl),
+        };
+        QCOMPARE(m_opened, expected);
+        QVERIFY(about.isVisible());
+    }
+
+private:
+    std::vector<std::string> m_opened;
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "abfrm_test.moc"

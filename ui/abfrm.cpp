@@ -1,0 +1,237 @@
+#include "ui/abfrm.h"
+
+#include "core/identity.h"
+#include "platform/shell.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+
+#include <string>
+
+// The pictures live in their own resource file, which a static library must
+// register itself; Q_INIT_RESOURCE is not allowed inside a namespace.
+static void RegisterAboutPictures()
+{
+    Q_INIT_RESOURCE(abfrm);
+}
+
+namespace {
+
+constexpr int kClientWidth = 331;
+constexpr int kClientHeight = 283;
+constexpr QSize kGlyphSize(32, 32);
+
+// The licence of the program, put into Polish for the box; LICENSE at the top
+// of the sources holds the binding English text.
+const char* const kLicenceTerms =
+    "Licencja MIT\n"
+    "\n"
+    "Copyright (c) 2003-2026 BRINO Software\n"
+    "\n"
+    "Niniejszym udziela się bezpłatnie każdej osobie, która otrzyma kopię tego "
+    "oprogramowania i związanej z nim dokumentacji (dalej \u201eOprogramowanie\u201d), "
+    "zgody na obrót Oprogramowaniem bez ograniczeń, w tym bez ograniczenia prawa "
+    "do używania, kopiowania, modyfikowania, łączenia, publikowania, "
+    "rozpowszechniania, udzielania dalszych licencji i/lub sprzedaży kopii "
+    "Oprogramowania, oraz zezwalania na to osobom, którym Oprogramowanie zostało "
+    "dostarczone, z zastrzeżeniem następujących warunków:\n"
+    "\n"
+    "Powyższa informacja o prawach autorskich oraz niniejsza zgoda muszą być "
+    "dołączone do wszystkich kopii lub istotnych części Oprogramowania.\n"
+    "\n"
+    "OPROGRAMOWANIE JEST DOSTARCZANE \u201eTAKIE, JAKIE JEST\u201d, BEZ JAKIEJKOLWIEK "
+    "GWARANCJI, WYRAŹNEJ LUB DOROZUMIANEJ, W TYM MIĘDZY INNYMI GWARANCJI "
+    "PRZYDATNOŚCI HANDLOWEJ, PRZYDATNOŚCI DO OKREŚLONEGO CELU I NIENARUSZANIA "
+    "PRAW. W ŻADNYM WYPADKU AUTORZY ANI POSIADACZE PRAW AUTORSKICH NIE PONOSZĄ "
+    "ODPOWIEDZIALNOŚCI ZA JAKIEKOLWIEK ROSZCZENIA, SZKODY LUB INNE ZOBOWIĄZANIA, "
+    "CZY TO W RAMACH ODPOWIEDZIALNOŚCI KONTRAKTOWEJ, DELIKTOWEJ CZY INNEJ, "
+    "WYNIKAJĄCE Z OPROGRAMOWANIA, Z JEGO UŻYWANIA LUB Z INNYCH DZIAŁAŃ "
+    "ZWIĄZANYCH Z OPROGRAMOWANIEM.\n"
+    "\n"
+    "Wiążący jest angielski tekst licencji, dołączony do programu w pliku LICENSE.";
+
+void OpenMail(std::string_view address)
+{
+    zynor::OpenTarget(zynor::MailTarget(address));
+}
+
+} // namespace
+
+Tabout::Tabout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    RegisterAboutPictures();
+    setObjectName("about");
+    setWindowTitle(QString::fromUtf8("O autorach:"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    CreateComponents();
+    ConnectHandlers();
+}
+
+void Tabout::CreateComponents()
+{
+    CreateBevel("Bevel1", QRect(35, 2, 296, 239), false);
+    CreateBevel("Bevel2", QRect(38, 6, 291, 71), false);
+
+    auto* image1 = new QLabel(this);
+    image1->setObjectName("Image1");
+    image1->setGeometry(2, 2, 32, 32);
+    image1->setPixmap(QIcon(QStringLiteral(":/abfrm/people.svg")).pixmap(kGlyphSize));
+
+    m_speedButton1 = CreateSpeedButton("SpeedButton1", QRect(240, 242, 90, 40), QStringLiteral(":/abfrm/mouse.svg"));
+    m_speedButton1->setText(QStringLiteral("&OK"));
+    m_speedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    CreateLabel("Label1", QString::fromUtf8("Baza danych:"), QPoint(42, 8), true);
+    CreateLabel("Label2", QString::fromUtf8("zespół redakcyjny bazy cytatów"), QPoint(42, 24), false);
+    CreateLabel("Label3", QString::fromUtf8("współautor bazy cytatów"), QPoint(42, 50), false);
+    m_speedButton2 = CreateSpeedButton("SpeedButton2", QRect(294, 8, 32, 32), QStringLiteral(":/abfrm/envelope.svg"));
+    m_speedButton3 = CreateSpeedButton("SpeedButton3", QRect(294, 42, 32, 32), QStringLiteral(":/abfrm/envelope.svg"));
+    CreateLabel("Label4", QStringLiteral("Program:"), QPoint(38, 80), true);
+    CreateLabel("Label5", QString::fromUtf8("zespół programistów BRINO Software"), QPoint(38, 96), false);
+    m_speedButton4 = CreateSpeedButton("SpeedButton4", QRect(294, 80, 32, 32), QStringLiteral(":/abfrm/envelope.svg"));
+    for (QToolButton* mailButton : {m_speedButton2, m_speedButton3, m_speedButton4})
+        mailButton->setToolTip(QStringLiteral("Napisz"));
+
+    CreateBevel("Bevel3", QRect(36, 114, 293, 2), true);
+
+    m_label6 = CreateLabel("Label6", QStringLiteral("seria BRINO Software 2003"), QPoint(36, 242), false);
+    m_label6->setCursor(Qt::PointingHandCursor);
+
+    m_memo1 = new QPlainTextEdit(this);
+    m_memo1->setObjectName("Memo1");
+    m_memo1->setGeometry(39, 118, 289, 119);
+    m_memo1->setReadOnly(true);
+    m_memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_memo1->setFocusPolicy(Qt::StrongFocus);
+    m_memo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette memoPalette = m_memo1->palette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::ToolTipBase));
+    memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::ToolTipText));
+    m_memo1->setPalette(memoPalette);
+    m_memo1->setPlainText(QString::fromUtf8(kLicenceTerms));
+}
+
+void Tabout::ConnectHandlers()
+{
+    connect(m_speedButton1, &QToolButton::clicked, this, &Tabout::SpeedButton1Click);
+    connect(m_speedButton2, &QToolButton::clicked, this, &Tabout::SpeedButton4click);
+    connect(m_speedButton3, &QToolButton::clicked, this, &Tabout::Spdbtn4);
+    connect(m_speedButton4, &QToolButton::clicked, this, &Tabout::Spdbtn2);
+    m_label6->installEventFilter(this);
+}
+
+QToolButton* Tabout::CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setGeometry(placement);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIconSize(kGlyphSize);
+    button->setIcon(QIcon(glyph));
+    return button;
+}
+
+QLabel* Tabout::CreateLabel(const char* name, const QString& caption, const QPoint& placement, bool bold)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    if (bold) {
+        QFont boldFont = label->font();
+        boldFont.setBold(true);
+        label->setFont(boldFont);
+    }
+    label->adjustSize();
+    label->move(placement);
+    return label;
+}
+
+QFrame* Tabout::CreateBevel(const char* name, const QRect& placement, bool topLineOnly)
+{
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(name);
+    bevel->setGeometry(placement);
+    bevel->setFrameStyle(topLineOnly ? (QFrame::HLine | QFrame::Sunken) : (QFrame::Box | QFrame::Sunken));
+    return bevel;
+}
+
+void Tabout::SpeedButton1Click()
+{
+    close();
+}
+
+void Tabout::SpeedButton4click()
+{
+    OpenMail(zynor::DatabaseAuthorMail1);
+}
+
+void Tabout::Spdbtn4()
+{
+    OpenMail(zynor::DatabaseAuthorMail2);
+}
+
+void Tabout::Spdbtn2()
+{
+    OpenMail(zynor::ProgramAuthorMail);
+}
+
+void Tabout::Label6Click()
+{
+    zynor::OpenTarget(std::string(zynor::MakerSiteUrl));
+}
+
+void Tabout::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is no way out of this box: only "&OK" and the title bar close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tabout::showEvent(QShowEvent* event)
+{
+    // Centred on the screen the first time only; later showings keep the
+    // place where the box was closed.
+    if (!m_placed) {
+        m_placed = true;
+        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QDialog::showEvent(event);
+    m_memo1->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tabout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label6 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && m_label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        Label6Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

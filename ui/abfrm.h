@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+// The about box: the credits, the mail links to the authors and the licence
+// terms. Created hidden once at start-up and shown modally again and again,
+// so its position and the licence's scroll position carry over.
+class Tabout final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tabout(QWidget* parent = nullptr);
+
+public slots:
+    void SpeedButton1Click();
+    void SpeedButton4click();
+    void Spdbtn4();
+    void Spdbtn2();
+    void Label6Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateComponents();
+    void ConnectHandlers();
+    QToolButton* CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph);
+    QLabel* CreateLabel(const char* name, const QString& caption, const QPoint& placement, bool bold);
+    QFrame* CreateBevel(const char* name, const QRect& placement, bool topLineOnly);
+
+    QToolButton* m_speedButton1 = nullptr;
+    QToolButton* m_speedButton2 = nullptr;
+    QToolButton* m_speedButton3 = nullptr;
+    QToolButton* m_speedButton4 = nullptr;
+    QLabel* m_label6 = nullptr;
+    QPlainTextEdit* m_memo1 = nullptr;
+    bool m_placed = false;
+};
