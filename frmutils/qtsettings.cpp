@@ -1,0 +1,239 @@
+#include "frmutils/qtsettings.h"
+
+#include "platform/codec.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zynor {
+
+namespace {
+
+// What ApplyFont remembers on the widget: the colour value, and the signed
+// height with the pixel size it became, since the font alone cannot tell a
+// system colour from its RGB value or a cell height from a character height.
+const char kColorProperty[] = "zynorFontColor";
+const char kHeightProperty[] = "zynorFontHeight";
+const char kPixelsProperty[] = "zynorFontPixels";
+
+// Larger sizes in a settings file would only ask for glyphs taller than any screen.
+constexpr int kMaxPixelSize = 4096;
+
+qreal VerticalPpi(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const qreal ppi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return ppi > 0 ? ppi : 96.0;
+}
+
+std::int32_t ToInt32(long long value)
+{
+    return static_cast<std::int32_t>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                                                           std::numeric_limits<std::int32_t>::max()));
+}
+
+// A negative height is the character height, a positive one the cell height;
+// std::llround rounds halves away from zero.
+long long HeightFromSize(std::int32_t size, qreal ppi) { return std::llround(-static_cast<double>(size) * ppi / 72.0); }
+
+std::int32_t SizeFromHeight(long long height, qreal ppi) { return ToInt32(std::llround(-static_cast<double>(height) * 72.0 / ppi)); }
+
+// The palette role standing in for each Windows system colour index.
+QColor SystemColor(int index)
+{
+    const QPalette palette = QGuiApplication::palette();
+    switch (index) {
+    case 0:  // scroll bar
+    case 4:  // menu
+    case 15: // button face
+    case 30: // menu bar
+        return palette.color(QPalette::Active, QPalette::Button);
+    case 1:  // desktop
+    case 12: // MDI background
+        return palette.color(QPalette::Active, QPalette::Dark);
+    case 5: // window (the background of edit boxes and lists)
+        return palette.color(QPalette::Active, QPalette::Base);
+    case 13: // highlight
+    case 29: // menu highlight
+        return palette.color(QPalette::Active, QPalette::Highlight);
+    case 14:
+        return palette.color(QPalette::Active, QPalette::HighlightedText);
+    case 16: // button shadow
+        return palette.color(QPalette::Active, QPalette::Mid);
+    case 17: // grey text
+        return palette.color(QPalette::Disabled, QPalette::WindowText);
+    case 18:
+        return palette.color(QPalette::Active, QPalette::ButtonText);
+    case 20: // button highlight
+        return palette.color(QPalette::Active, QPalette::Light);
+    case 21: // 3D dark shadow
+        return palette.color(QPalette::Active, QPalette::Shadow);
+    case 22: // 3D light
+        return palette.color(QPalette::Active, QPalette::Midlight);
+    case 23: // tooltip text
+        return palette.color(QPalette::Active, QPalette::ToolTipText);
+    case 24: // tooltip background
+        return palette.color(QPalette::Active, QPalette::ToolTipBase);
+    case 26: // hot-tracked item
+        return palette.color(QPalette::Active, QPalette::Link);
+    default: // window text (8), menu and caption texts, and every unknown index
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    }
+}
+
+std::int32_t ValueFromRgb(const QColor& color)
+{
+    return static_cast<std::int32_t>(color.red() | (color.green() << 8) | (color.blue() << 16));
+}
+
+std::string SectionOf(const QWidget& window)
+{
+    return EncodeCp1250(window.objectName().toStdU16String());
+}
+
+WindowState StateOf(const QWidget& window)
+{
+    if (window.isMinimized())
+        return WindowState::Minimized;
+    return window.isMaximized() ? WindowState::Maximized : WindowState::Normal;
+}
+
+// pos() rather than x() and y(): before a window is created these subtract
+// a frame from the position move() asked for.
+FormPlacement PlacementOf(const QWidget& window)
+{
+    const QPoint pos = window.pos();
+    return {pos.x(), pos.y(), window.width(), window.height(), StateOf(window)};
+}
+
+} // namespace
+
+QColor ColorFromValue(std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    if (value < 0)
+        return SystemColor(static_cast<int>(bits & 0xFFu));
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+FontDescription LoadFont(const std::string& file, const std::string& section)
+{
+    return LoadFontDescription(file, section);
+}
+
+void ApplyFont(QWidget& target, const FontDescription& description)
+{
+    const qreal ppi = VerticalPpi(target);
+    long long height = HeightFromSize(description.size, ppi);
+    // A zero height asks for the default size, that of a new font.
+    const long long pixels = height != 0 ? std::llabs(height) : std::llabs(HeightFromSize(FontDescription().size, ppi));
+    const int pixelSize = static_cast<int>(std::clamp<long long>(pixels, 1, kMaxPixelSize));
+
+    // A fresh font: no strikeout, and nothing else of the widget's old font.
+    QFont font;
+    font.setFamilies({QString::fromStdU16String(DecodeCp1250(description.face))});
+    font.setPixelSize(pixelSize);
+    font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(description.italic);
+    font.setUnderline(description.underline);
+    font.setStrikeOut(false);
+    target.setFont(font);
+    target.setProperty(kHeightProperty, height);
+    target.setProperty(kPixelsProperty, pixelSize);
+
+    const QColor color = ColorFromValue(description.color);
+    QPalette palette = target.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::WindowText, color);
+    }
+    target.setPalette(palette);
+    target.setProperty(kColorProperty, description.color);
+}
+
+FontDescription DescribeFont(const QWidget& target)
+{
+    const qreal ppi = VerticalPpi(target);
+    const QFont font = target.font();
+    FontDescription description;
+
+    const QStringList families = font.families();
+    const QString face = families.isEmpty() ? font.family() : families.first();
+    description.face = EncodeCp1250(face.toStdU16String()).substr(0, kFontFaceMax);
+
+    int pixels = font.pixelSize();
+    if (pixels <= 0)
+        pixels = static_cast<int>(std::lround(font.pointSizeF() * ppi / 72.0));
+    long long height = -pixels;
+    // The remembered height holds while the font still has the size it gave.
+    const QVariant rememberedHeight = target.property(kHeightProperty);
+    if (rememberedHeight.isValid() && target.property(kPixelsProperty).toInt() == pixels)
+        height = rememberedHeight.toLongLong();
+    description.size = SizeFromHeight(height, ppi);
+
+    description.bold = font.weight() >= QFont::Bold;
+    description.italic = font.italic();
+    description.underline = font.underline();
+
+    // A remembered colour value holds while the widget still shows its colour.
+    const QColor shown = target.palette().color(QPalette::Active, QPalette::Text);
+    const QVariant rememberedColor = target.property(kColorProperty);
+    if (rememberedColor.isValid() && ColorFromValue(rememberedColor.toInt()) == shown)
+        description.color = rememberedColor.toInt();
+    else if (shown == ColorFromValue(kColorWindowText))
+        description.color = kColorWindowText;
+    else
+        description.color = ValueFromRgb(shown);
+    return description;
+}
+
+void SaveFont(const QWidget& target, const std::string& file, const std::string& section)
+{
+    SaveFontDescription(DescribeFont(target), file, section);
+}
+
+void LoadFormPlacement(QWidget& window, const std::string& file)
+{
+    // The position is the frame's, as move() and pos() take it; the size is
+    // the inside's, as resize() and size() take it, because a frame is not
+    // known before the window is first shown and an outer size would make
+    // the window grow by its frame at every start.
+    const FormPlacement current = PlacementOf(window);
+    const FormPlacement placement = LoadPlacementValues(current, file, SectionOf(window));
+    window.move(placement.left, placement.top);
+    Qt::WindowStates states = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (placement.state == WindowState::Minimized)
+        states |= Qt::WindowMinimized;
+    else if (placement.state == WindowState::Maximized)
+        states |= Qt::WindowMaximized;
+    window.setWindowState(states);
+    // Maximized, the window keeps its current size to return to.
+    if (placement.state != WindowState::Maximized)
+        window.resize(placement.width, placement.height);
+}
+
+void SaveFormPlacement(const QWidget& window, const std::string& file)
+{
+    // Minimized, a window keeps its normal geometry; maximized, the size is
+    // not written.
+    SavePlacementValues(PlacementOf(window), file, SectionOf(window));
+}
+
+std::string ConfigPath(const std::string& appDir)
+{
+    return appDir + "dane/konfiguracja.ini";
+}
+
+} // namespace zynor

@@ -1,0 +1,195 @@
+#include "frmutils/qtsettings.h"
+
+#include "core/linelist.h"
+#include "platform/codec.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+using namespace zynor;
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+int PixelsForPoints(const QWidget& widget, int points)
+{
+    return static_cast<int>(std::llround(points * widget.screen()->logicalDotsPerInchY() / 72.0));
+}
+
+// The designed main window: 616 x 518 at 315, 250.
+std::unique_ptr<QWidget> MainFrm()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName("MainFrm");
+    window->move(315, 250);
+    window->resize(616, 518);
+    return window;
+}
+
+} // namespace
+
+class QtSettingsTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::string File(const char* name) const { return m_dir.filePath(name).toStdString(); }
+
+private slots:
+    void fontsRoundTripWithoutStrikeout()
+    {
+        FontDescription list;
+        list.face = "Times New Roman";
+        list.size = 12;
+        list.color = 255;
+        list.bold = list.italic = list.underline = true;
+        FontDescription preview;
+        preview.face = "\xA3\xF3""d\x9F Mono"; // "Łódź Mono" in Windows-1250
+        preview.size = -11; // a cell height, which must come back as such
+        preview.color = -2147483630; // system colour 18, the button text
+
+        const std::string file = File("fonts.ini");
+        for (const auto& description : {list, preview}) {
+            QPlainTextEdit widget;
+            QFont old("Old", 30);
+            old.setStrikeOut(true);
+            old.setFixedPitch(true);
+            widget.setFont(old);
+
+            ApplyFont(widget, description);
+            QVERIFY(!widget.font().strikeOut());
+            QVERIFY(!widget.font().fixedPitch());
+            QCOMPARE(widget.font().family(), QString::fromStdU16String(DecodeCp1250(description.face)));
+            QCOMPARE(widget.font().pixelSize(), PixelsForPoints(widget, std::abs(description.size)));
+            QCOMPARE(widget.font().bold(), description.bold);
+            QVERIFY(DescribeFont(widget) == description);
+
+            SaveFont(widget, file, "Wyniki_font");
+            QVERIFY(LoadFont(file, "Wyniki_font") == description);
+        }
+    }
+
+    void colourValues()
+    {
+        QWidget widget;
+        QCOMPARE(DescribeFont(widget).color, kColorWindowText); // a widget as designed
+
+        FontDescription font;
+        font.color = 255;
+        ApplyFont(widget, font);
+        QCOMPARE(widget.palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(widget.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        font.color = 16711680;
+        ApplyFont(widget, font);
+        QCOMPARE(widget.palette().color(QPalette::Text), QColor(0, 0, 255));
+
+        font.color = kColorWindowText;
+        ApplyFont(widget, font);
+        QCOMPARE(widget.palette().color(QPalette::Text), QGuiApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(DescribeFont(widget).color, kColorWindowText);
+        QCOMPARE(ColorFromValue(-2147483643), QGuiApplication::palette().color(QPalette::Base)); // window
+        QCOMPARE(ColorFromValue(-2147483625), QGuiApplication::palette().color(QPalette::ToolTipText));
+        QCOMPARE(ColorFromValue(-1), QGuiApplication::palette().color(QPalette::WindowText)); // unknown index
+
+        // A colour set some other way is written as its RGB value.
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Text, QColor(1, 2, 3));
+        widget.setPalette(palette);
+        QCOMPARE(DescribeFont(widget).color, 1 | 2 << 8 | 3 << 16);
+    }
+
+    void sizesFromFontsSetElsewhere()
+    {
+        QWidget widget;
+        QFont chosen("DejaVu Sans");
+        chosen.setPointSize(12); // as a font dialog gives it
+        widget.setFont(chosen);
+        QCOMPARE(DescribeFont(widget).size, 12);
+
+        FontDescription huge;
+        huge.size = 2147483647;
+        ApplyFont(widget, huge);
+        QVERIFY(widget.font().pixelSize() <= 4096);
+        QCOMPARE(DescribeFont(widget).size, 2147483647);
+    }
+
+    void missingFileGivesEveryDefault()
+    {
+        const std::string file = File("brak/konfiguracja.ini");
+        auto window = MainFrm();
+        LoadFormPlacement(*window, file);
+        QCOMPARE(window->pos(), QPoint(315, 250));
+        QCOMPARE(window->size(), QSize(616, 518));
+        QCOMPARE(window->windowState(), Qt::WindowNoState);
+
+        QPlainTextEdit memo;
+        ApplyFont(memo, LoadFont(file, "LOOpa_font"));
+        QCOMPARE(memo.font().family(), QString("MS Sans Serif"));
+        QCOMPARE(memo.font().pixelSize(), PixelsForPoints(memo, 8));
+        QCOMPARE(memo.palette().color(QPalette::Text), QGuiApplication::palette().color(QPalette::WindowText));
+        QVERIFY(DescribeFont(memo) == FontDescription());
+        QCOMPARE(ReadConfigInt("Wyniki-height", 100, file), 100);
+    }
+
+    void normalPlacementRoundTrips()
+    {
+        const std::string file = File("normal.ini");
+        const std::string text = "[MainFrm]\r\nleft=100\r\ntop=120\r\nwidth=700\r\nheight=500\r\nwindow_state=0\r\n";
+        WriteBytes(file, text);
+        auto window = MainFrm();
+        LoadFormPlacement(*window, file);
+        QCOMPARE(window->pos(), QPoint(100, 120));
+        QCOMPARE(window->size(), QSize(700, 500));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        SaveFormPlacement(*window, file);
+        QCOMPARE(ReadWholeFile(file), text);
+    }
+
+    void maximizedPlacementKeepsTheSizes()
+    {
+        const std::string file = File("maximized.ini");
+        WriteBytes(file, "[MainFrm]\r\nleft=10\r\ntop=20\r\nwidth=700\r\nheight=500\r\nwindow_state=2\r\n");
+        auto window = MainFrm();
+        LoadFormPlacement(*window, file);
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(window->pos(), QPoint(10, 20));
+        QCOMPARE(window->size(), QSize(616, 518)); // the size to return to
+        SaveFormPlacement(*window, file);
+        QCOMPARE(ReadWholeFile(file), "[MainFrm]\r\nleft=10\r\ntop=20\r\nwidth=700\r\nheight=500\r\nwindow_state=2\r\n");
+
+        const std::string fresh = File("maximized-new.ini");
+        SaveFormPlacement(*window, fresh);
+        QCOMPARE(ReadWholeFile(fresh), "[MainFrm]\r\nleft=10\r\ntop=20\r\nwindow_state=2\r\n");
+
+        window->showNormal();
+        QCOMPARE(window->size(), QSize(616, 518));
+    }
+
+    void minimizedPlacementWritesTheNormalBounds()
+    {
+        const std::string file = File("minimized.ini");
+        WriteBytes(file, "[MainFrm]\r\nwindow_state=1\r\n");
+        auto window = MainFrm();
+        LoadFormPlacement(*window, file);
+        QVERIFY(window->windowState() & Qt::WindowMinimized);
+        SaveFormPlacement(*window, file);
+        QCOMPARE(ReadWholeFile(file), "[MainFrm]\r\nwindow_state=1\r\nleft=315\r\ntop=250\r\nwidth=616\r\nheight=518\r\n");
+    }
+
+    void configPath() { QCOMPARE(ConfigPath("/opt/zynor/"), std::string("/opt/zynor/dane/konfiguracja.ini")); }
+};
+
+QTEST_MAIN(QtSettingsTest)
+#include "qtsettings_test.moc"
