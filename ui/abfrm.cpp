@@ -24,6 +24,8 @@ static void RegisterAboutPictures()
     Q_INIT_RESOURCE(abfrm);
 }
 
+namespace zynor {
+
 namespace {
 
 constexpr int kClientWidth = 331;
@@ -61,7 +63,7 @@ const char* const kLicenceTerms =
 
 void OpenMail(std::string_view address)
 {
-    zynor::OpenTarget(zynor::MailTarget(address));
+    OpenTarget(MailTarget(address));
 }
 
 } // namespace
@@ -181,22 +183,22 @@ void Tabout::SpeedButton1Click()
 
 void Tabout::SpeedButton4click()
 {
-    OpenMail(zynor::DatabaseAuthorMail1);
+    OpenMail(DatabaseAuthorMail1);
 }
 
 void Tabout::Spdbtn4()
 {
-    OpenMail(zynor::DatabaseAuthorMail2);
+    OpenMail(DatabaseAuthorMail2);
 }
 
 void Tabout::Spdbtn2()
 {
-    OpenMail(zynor::ProgramAuthorMail);
+    OpenMail(ProgramAuthorMail);
 }
 
 void Tabout::Label6Click()
 {
-    zynor::OpenTarget(std::string(zynor::MakerSiteUrl));
+    OpenTarget(std::string(MakerSiteUrl));
 }
 
 void Tabout::keyPressEvent(QKeyEvent* event)
@@ -235,3 +237,5 @@ bool Tabout::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace zynor

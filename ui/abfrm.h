@@ -7,6 +7,8 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace zynor {
+
 // The about box: the credits, the mail links to the authors and the licence
 // terms. Created hidden once at start-up and shown modally again and again,
 // so its position and the licence's scroll position carry over.
@@ -43,3 +45,5 @@ private:
     QPlainTextEdit* m_memo1 = nullptr;
     bool m_placed = false;
 };
+
+} // namespace zynor

@@ -27,7 +27,7 @@ private slots:
 
     void looksAsDesigned()
     {
-        Tabout about;
+        zynor::Tabout about;
         QCOMPARE(about.objectName(), QString("about"));
         QCOMPARE(about.windowTitle(), QString::fromUtf8("O autorach:"));
         QCOMPARE(about.size(), QSize(331, 283));
@@ -47,7 +47,7 @@ private slots:
 
     void onlyTheMailButtonsHaveTooltipsAndOnlyTheLicenceTakesFocus()
     {
-        Tabout about;
+        zynor::Tabout about;
         QStringList withTooltip;
         QStringList focusable;
         for (QWidget* child : about.findChildren<QWidget*>()) {
@@ -65,7 +65,7 @@ private slots:
 
     void centredFirstThenKeepsWhereItWasClosed()
     {
-        Tabout about;
+        zynor::Tabout about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -81,7 +81,7 @@ private slots:
 
     void escapeLeavesItOpenOkAndTitleBarCloseIt()
     {
-        Tabout about;
+        zynor::Tabout about;
         about.show();
         about.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&about));
@@ -99,7 +99,7 @@ private slots:
 
     void linksGoToTheDesktop()
     {
-        Tabout about;
+        zynor::Tabout about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         about.findChild<QToolButton*>("SpeedButton2")->click();
