@@ -1,0 +1,139 @@
+#include "core/linelist.h"
+#include "tools/importcommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImportCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "zynor-import-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+
+    int Run(const std::vector<std::string>& arguments)
+    {
+        m_out.str({});
+        m_err.str({});
+        return zynor::RunImport(arguments, m_out, m_err);
+    }
+
+    fs::path m_dir;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+};
+
+TEST_F(ImportCommand, HelpTellsTheUsage)
+{
+    EXPECT_EQ(Run({"--help"}), zynor::kImportDone);
+    EXPECT_NE(m_out.str().find("Usage: zynor-import"), std::string::npos);
+    EXPECT_NE(m_out.str().find("--fortune"), std::string::npos);
+    EXPECT_NE(m_out.str().find("--encoding"), std::string::npos);
+}
+
+TEST_F(ImportCommand, WrongUsageWritesNothing)
+{
+    const std::string in = Write("in.txt", "A\n");
+    const std::string out = Path("out.dbc");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {in},
+        {"-o", out},
+        {in, "-o"},
+        {"-o", out, "-o", out, in},
+        {"--bogus", "-o", out, in},
+        {"--encoding", "koi8-r", "-o", out, in},
+        {"--fortune=yes", "-o", out, in},
+    };
+    for (const auto& arguments : cases) {
+        EXPECT_EQ(Run(arguments), zynor::kImportWrongUsage) << testing::PrintToString(arguments);
+        EXPECT_NE(m_err.str().find("zynor-import --help"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(ImportCommand, InputsAreJoinedInOrderIntoAQuoteFile)
+{
+    const std::string one = Write("one.txt", "Litwo! Ojczyzno moja! — Adam Mickiewicz\r\n\r\n");
+    const std::string two = Write("two.fortune", "Gdzie kucharek sześć,\n  tam nie ma co jeść.\n%\n");
+    const std::string three = Write("three.txt", "Kto pyta, nie b\xB3\xB9" "dzi\n");
+    const std::string out = Path("out.dbc");
+    ASSERT_EQ(Run({"-o", out, one}), zynor::kImportDone) << m_err.str();
+    ASSERT_EQ(Run({"--fortune", "-o", out, one, two}), zynor::kImportDone) << m_err.str();
+    EXPECT_EQ(zynor::ReadWholeFile(out), "Litwo! Ojczyzno moja! \x97 Adam Mickiewicz\r\n"
+                                         "Gdzie kucharek sze\x9C\xE6, tam nie ma co je\x9C\xE6.\r\n"
+                                         "\r\n");
+    EXPECT_EQ(m_out.str(), "2 quotations written to " + out + "\n");
+    EXPECT_EQ(m_err.str(), "");
+
+    ASSERT_EQ(Run({"--encoding=windows-1250", "-o", out, three}), zynor::kImportDone);
+    EXPECT_EQ(zynor::ReadWholeFile(out), "Kto pyta, nie b\xB3\xB9" "dzi\r\n\r\n");
+}
+
+TEST_F(ImportCommand, CharacterWithoutAByteIsReportedAndWrittenAsQuestionMark)
+{
+    const std::string in = Write("in.txt", "A\nЖ — Kryłow\n");
+    const std::string out = Path("out.dbc");
+    EXPECT_EQ(Run({"-o", out, in}), zynor::kImportDone);
+    EXPECT_EQ(m_err.str(), in + ":2: warning: no Windows-1250 byte for U+0416 (written as '?')\n");
+    EXPECT_EQ(zynor::ReadWholeFile(out), "A\r\n? \x97 Kry\xB3ow\r\n\r\n");
+}
+
+// Every failure leaves an existing output file exactly as it was.
+TEST_F(ImportCommand, FailuresLeaveTheOutputAsItWas)
+{
+    const std::string good = Write("good.txt", "A\n");
+    const std::string invalid = Write("invalid.txt", "A\nB\xC3(\n");
+    const std::string foreign = Write("foreign.txt", "Ж\n");
+    const std::string out = Write("out.dbc", "old\r\n\r\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"MissingInput", {"-o", out, good, Path("missing.txt")}, "Cannot open file " + Path("missing.txt")},
+        {"DirectoryAsInput", {"-o", out, m_dir.string()}, "Cannot open file " + m_dir.string()},
+        {"InvalidUtf8", {"-o", out, good, invalid}, invalid + ":2: error: invalid UTF-8 (byte 0xC3 at column 2)"},
+        {"StrictAndACharacterWithoutAByte", {"--strict", "-o", out, foreign}, foreign + ":1: error: no Windows-1250"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments), zynor::kImportFailed) << c.name;
+        EXPECT_NE(m_err.str().find(c.message), std::string::npos) << c.name << ": " << m_err.str();
+        EXPECT_NE(m_err.str().find(out + " not written"), std::string::npos) << c.name;
+        EXPECT_EQ(zynor::ReadWholeFile(out), "old\r\n\r\n") << c.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 4) << "no stray files";
+}
+
+TEST_F(ImportCommand, OutputThatCannotBeWrittenFails)
+{
+    const std::string in = Write("in.txt", "A\n");
+    EXPECT_EQ(Run({"-o", "/dev/full", in}), zynor::kImportFailed);
+    EXPECT_EQ(m_err.str(), "zynor-import: Unable to write to /dev/full\n");
+    EXPECT_EQ(Run({"-o", Path("no-such-folder/out.dbc"), in}), zynor::kImportFailed);
+    EXPECT_EQ(m_err.str(), "zynor-import: Cannot create file " + Path("no-such-folder/out.dbc") + "\n");
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "tools/importcommand.h"
+
+#include "core/error.h"
+#include "platform/replacefile.h"
+#include "tools/quoteimporter.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zynor {
+
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: zynor-import [OPTION]... -o OUTPUT FILE...
+Turns text files with one quotation per line into a Zynor quote file
+(Windows-1250, lines ending in CR LF, an empty closing line last).
+
+  -o, --output FILE      the quote file to write, e.g. dane/cytaty/cytaty.dbc
+                         beside the program
+  -e, --encoding NAME    encoding of the input files: utf-8 (the default; a
+                         byte-order mark is skipped), windows-1250, iso-8859-2
+  -f, --fortune          the input files hold records separated by lines with
+                         a single %; a record's lines are joined with spaces
+      --strict           fail when a character has no Windows-1250 byte
+  -h, --help             show this help and exit
+
+The input files are read in the order given. Trailing spaces and tabs are
+removed and empty entries dropped. A character that Windows-1250 cannot hold
+is reported as FILE:LINE and written as '?' (with --strict nothing is
+written). When an input cannot be read, or holds invalid UTF-8, nothing is
+written and an existing output file stays as it was.
+
+Exit status: 0 written, 1 failed (nothing written), 2 wrong usage.
+)";
+
+struct CommandLine {
+    std::string output;
+    std::vector<std::string> inputs;
+    ImportOptions options;
+    bool strict = false;
+    bool help = false;
+};
+
+class UsageError final {
+public:
+    explicit UsageError(std::string message) : m_message(std::move(message)) {}
+    const std::string& Message() const { return m_message; }
+
+private:
+    std::string m_message;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine command;
+    bool optionsEnded = false;
+    bool outputGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            command.inputs.push_back(argument);
+            continue;
+        }
+        // "--name=value" or "--name value" / "-n value".
+        std::string name = argument;
+        std::optional<std::string> value;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        const auto takeValue = [&]() -> std::string {
+            if (value)
+                return *value;
+            if (i + 1 >= arguments.size())
+                throw UsageError("option " + name + " needs a value");
+            return arguments[++i];
+        };
+        const auto noValue = [&] {
+            if (value)
+                throw UsageError("option " + name + " takes no value");
+        };
+
+        if (name == "--") {
+            noValue();
+            optionsEnded = true;
+        } else if (name == "-h" || name == "--help") {
+            noValue();
+            command.help = true;
+        } else if (name == "-o" || name == "--output") {
+            if (outputGiven)
+                throw UsageError("only one output file can be given");
+            command.output = takeValue();
+            outputGiven = true;
+            if (command.output.empty())
+                throw UsageError("the output file name is empty");
+        } else if (name == "-e" || name == "--encoding") {
+            const std::string encoding = takeValue();
+            const auto parsed = ParseSourceEncoding(encoding);
+            if (!parsed)
+                throw UsageError("unknown encoding '" + encoding + "' (utf-8, windows-1250 or iso-8859-2)");
+            command.options.encoding = *parsed;
+        } else if (name == "-f" || name == "--fortune") {
+            noValue();
+            command.options.fortune = true;
+        } else if (name == "--strict") {
+            noValue();
+            command.strict = true;
+        } else {
+            throw UsageError("unknown option " + name);
+        }
+    }
+    if (command.help)
+        return command;
+    if (!outputGiven)
+        throw UsageError("no output file given (-o FILE)");
+    if (command.inputs.empty())
+        throw UsageError("no input files given");
+    return command;
+}
+
+} // namespace
+
+int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    CommandLine command;
+    try {
+        command = ParseCommandLine(arguments);
+    } catch (const UsageError& error) {
+        err << "zynor-import: " << error.Message() << "\nTry 'zynor-import --help'.\n";
+        return kImportWrongUsage;
+    }
+    if (command.help) {
+        out << kUsage;
+        return kImportDone;
+    }
+
+    QuoteImporter importer(command.options);
+    bool unreadable = false;
+    for (const std::string& input : command.inputs) {
+        try {
+            importer.AddSource(input, ReadWholeFile(input));
+        } catch (const Error& error) {
+            err << "zynor-import: " << error.what() << '\n';
+            unreadable = true;
+        }
+    }
+    const char* const unmappedLabel = command.strict ? "error" : "warning";
+    for (const ImportIssue& issue : importer.Issues()) {
+        const bool isError = issue.kind == ImportIssue::Kind::Unreadable;
+        err << issue.file << ':' << issue.line << ": " << (isError ? "error" : unmappedLabel) << ": "
+            << issue.message << '\n';
+    }
+
+    const auto fail = [&](const std::string& why) {
+        err << "zynor-import: " << why << "; " << command.output << " not written\n";
+        return kImportFailed;
+    };
+    if (unreadable || importer.HasUnreadableText())
+        return fail("input cannot be read");
+    if (command.strict && importer.HasUnmappedCharacters())
+        return fail("characters without a Windows-1250 byte (--strict)");
+
+    switch (ReplaceFile(command.output, importer.QuoteFileText())) {
+    case ReplaceResult::Written:
+        break;
+    case ReplaceResult::CannotCreate:
+        err << "zynor-import: Cannot create file " << command.output << '\n';
+        return kImportFailed;
+    case ReplaceResult::ShortWrite:
+        err << "zynor-import: Unable to write to " << command.output << '\n';
+        return kImportFailed;
+    }
+    out << importer.Entries().size() << (importer.Entries().size() == 1 ? " quotation" : " quotations")
+        << " written to " << command.output << '\n';
+    return kImportDone;
+}
+
+} // namespace zynor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zynor {
+
+// Exit statuses of zynor-import.
+inline constexpr int kImportDone = 0;        // also when characters became '?'
+inline constexpr int kImportFailed = 1;      // unreadable input, output not written, --strict
+inline constexpr int kImportWrongUsage = 2;
+
+// The whole zynor-import command: arguments without the program name;
+// reports go to out (help, summary) and err (warnings, errors).
+int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace zynor
