@@ -1,0 +1,35 @@
+#include "core/baza.h"
+
+#include "core/error.h"
+
+namespace zynor {
+
+void Baza::Load(const std::string& path)
+{
+    // The collection is empty before the file is opened, so a failed open
+    // leaves an empty collection behind rather than the previous content.
+    m_text = std::string();
+    m_spans = std::vector<LineSpan>();
+    Assign(ReadWholeFile(path));
+}
+
+void Baza::Assign(std::string text)
+{
+    m_spans = SplitLineSpans(text);
+    m_text = std::move(text);
+}
+
+std::string_view Baza::Line(std::size_t index) const
+{
+    if (index >= m_spans.size())
+        ThrowListIndexOutOfBounds(static_cast<long long>(index));
+    return LineUnchecked(index);
+}
+
+std::string CounterText(const Baza& baza)
+{
+    const long long quotations = static_cast<long long>(baza.Count()) - 1;
+    return "Cytat\xF3w w bazie: " + std::to_string(quotations);
+}
+
+} // namespace zynor

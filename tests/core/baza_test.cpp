@@ -1,0 +1,96 @@
+#include "core/baza.h"
+#include "core/error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::vector<std::string> LinesOf(const zynor::Baza& baza)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < baza.Count(); ++i)
+        lines.emplace_back(baza.Line(i));
+    return lines;
+}
+
+std::string Fixture(const char* name) { return std::string(ZYNOR_TEST_DATA) + "/" + name; }
+
+struct LoadCase {
+    const char* file;
+    std::vector<std::string> lines;
+    std::string counter;
+};
+
+class LoadFile : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadFile, KeepsEveryLineAndCountsAllButTheClosingOne)
+{
+    zynor::Baza baza;
+    baza.Load(Fixture(GetParam().file));
+    EXPECT_EQ(LinesOf(baza), GetParam().lines);
+    EXPECT_EQ(zynor::CounterText(baza), GetParam().counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LoadFile,
+    ::testing::Values(
+        LoadCase{"cytaty_crlf.dbc",
+                 {"Kto rano wstaje, temu Pan B\xF3g daje.", "  Bez pracy nie ma ko\xB3" "aczy. ", ""},
+                 "Cytat\xF3w w bazie: 2"},
+        LoadCase{"pusty.dbc", {}, "Cytat\xF3w w bazie: -1"},
+        LoadCase{"jedna_linia.dbc", {"jedna"}, "Cytat\xF3w w bazie: 0"},
+        LoadCase{"bom_nul.dbc", {"\xEF\xBB\xBF" "A", "B"}, "Cytat\xF3w w bazie: 1"},
+        LoadCase{"mieszane_konce.dbc", {"A", "", "B", "C"}, "Cytat\xF3w w bazie: 3"}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(LoadFile, MissingFileNamesThePathAndLeavesTheCollectionEmpty)
+{
+    zynor::Baza baza;
+    baza.Load(Fixture("cytaty_crlf.dbc"));
+    ASSERT_EQ(baza.Count(), 3u);
+    const std::string path = Fixture("brak.dbc");
+    try {
+        baza.Load(path);
+        FAIL() << "no error";
+    } catch (const zynor::Error& e) {
+        EXPECT_EQ(e.what(), "Cannot open file " + path);
+    }
+    EXPECT_EQ(baza.Count(), 0u);
+    EXPECT_EQ(zynor::CounterText(baza), "Cytat\xF3w w bazie: -1");
+}
+
+TEST(Line, OutsideTheCollectionIsAListError)
+{
+    zynor::Baza baza;
+    baza.Assign("A\r\nB\r\n");
+    EXPECT_EQ(baza.Line(1), "B");
+    for (std::size_t index : {2u, 100u}) {
+        try {
+            (void)baza.Line(index);
+            FAIL() << "no error for " << index;
+        } catch (const zynor::Error& e) {
+            EXPECT_EQ(e.what(), "List index out of bounds (" + std::to_string(index) + ")");
+        }
+    }
+    EXPECT_THROW((void)zynor::Baza().Line(0), zynor::Error);
+}
+
+TEST(Assign, ReplacesTheContentAndSpansPointIntoOneBuffer)
+{
+    zynor::Baza baza;
+    baza.Assign("stare\r\n");
+    baza.Assign("x\ny\0z"s);
+    EXPECT_EQ(LinesOf(baza), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(baza.Spans()[1].offset, 2u);
+    EXPECT_EQ(baza.LineUnchecked(1).data(), baza.Text().data() + 2);
+}
+
+} // namespace

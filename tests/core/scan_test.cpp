@@ -1,0 +1,229 @@
+#include "core/foldedfinder.h"
+#include "core/scan.h"
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+using zynor::Baza;
+using zynor::test::FakeWindow;
+using zynor::test::MakeBaza;
+
+namespace {
+
+using Lines = std::vector<std::size_t>;
+
+// The plain form of the search: fold both sides, test every line.
+Lines ReferenceSearch(const Baza& baza, std::string_view query)
+{
+    Lines found;
+    const std::string folded = zynor::FoldCase(query);
+    for (std::size_t i = 0; i + 1 < baza.Count(); ++i) {
+        if (query.empty() || zynor::FoldCase(baza.Line(i)).find(folded) != std::string::npos)
+            found.push_back(i);
+    }
+    return found;
+}
+
+const Baza& Sample()
+{
+    static const Baza baza = MakeBaza({
+        "ALA ma kota",                        // 0
+        "Ala ma psa",                         // 1
+        "aLa",                                // 2
+        "al a",                               // 3
+        "\xA3\xF3" "d\xBC",                   // 4  Łódź
+        "\xB3\xF3" "d\xBC",                   // 5  łódź
+        "x na pocz\xB9tku",                   // 6
+        "koniec x",                           // 7
+        "",                                   // 8
+        "[klamra]",                           // 9
+        "Ala ma psa",                         // 10 the same as 1
+        "ala na ostatniej linii, nie liczy", // 11 the closing line
+    });
+    return baza;
+}
+
+struct SearchCase {
+    const char* name;
+    std::string query;
+    Lines lines;
+};
+
+class Search : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(Search, ListsTheMatchingQuotationsInOrder)
+{
+    FakeWindow window;
+    window.Search(Sample(), GetParam().query);
+    EXPECT_EQ(window.results.Lines(), GetParam().lines);
+    EXPECT_EQ(window.results.Lines(), ReferenceSearch(Sample(), GetParam().query));
+    for (const auto& row : window.results.rows)
+        EXPECT_EQ(row.icon, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Search,
+    ::testing::Values(
+        SearchCase{"LettersAToZIgnoreCase", "ala", {0, 1, 2, 10}},
+        SearchCase{"UpperCaseQueryToo", "ALA MA", {0, 1, 10}},
+        SearchCase{"PolishLowerFindsOnlyLower", "\xB3\xF3" "d\xBC", {5}},
+        SearchCase{"PolishUpperFindsOnlyUpper", "\xA3\xF3" "d\xBC", {4}},
+        SearchCase{"OneSpaceFindsLinesWithASpace", " ", {0, 1, 3, 6, 7, 10}},
+        SearchCase{"LeadingSpaceIsNotTrimmed", " x", {7}},
+        SearchCase{"TrailingSpaceIsNotTrimmed", "ala ", {0, 1, 10}},
+        SearchCase{"DuplicateLinesGiveTwoRows", "psa", {1, 10}},
+        SearchCase{"ClosingLineNeverListed", "ostatniej", {}},
+        SearchCase{"BracketIsNotAFoldedBrace", "{klamra}", {}},
+        SearchCase{"QueryLongerThanEveryLine", "ala ma kota i psa i jeszcze", {}},
+        SearchCase{"LineEndsNeverMatch", "kota\r\nAla", {}},
+        SearchCase{"NulNeverMatches", "\0"s, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Search, CounterQuotesTheBoxAndCountsTheRows)
+{
+    FakeWindow window;
+    window.Search(Sample(), "ala");
+    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"ala\", w liczbie: 4");
+    EXPECT_TRUE(window.progress.events.empty()) << "only the full listing shows progress";
+}
+
+TEST(Search, BusyWhileThePumpRunsAndIdleAfter)
+{
+    for (const std::string query : {"", "ala"}) {
+        FakeWindow window;
+        std::vector<std::string> seen;
+        window.pump.hook = [&] { seen.push_back(window.busy.text); };
+        window.Search(Sample(), query);
+        EXPECT_EQ(seen, std::vector<std::string>(11, "Trwa wyszukiwanie ...")) << "query " << query;
+        EXPECT_EQ(window.busy.text, "");
+    }
+}
+
+TEST(Search, RowsAppearWhileTheScanRuns)
+{
+    FakeWindow window;
+    std::vector<std::size_t> rowsSeen;
+    window.pump.hook = [&] { rowsSeen.push_back(window.results.Count()); };
+    window.Search(Sample(), "ala");
+    EXPECT_EQ(rowsSeen, (std::vector<std::size_t>{0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST(FullListing, ListsAllButTheClosingLineWithProgress)
+{
+    FakeWindow window;
+    window.results.AppendText("Witaj", 1);
+    std::vector<bool> openWhilePumping;
+    window.pump.hook = [&] { openWhilePumping.push_back(window.progress.open); };
+    window.Search(Sample(), "");
+    EXPECT_EQ(window.results.Lines(), ReferenceSearch(Sample(), ""));
+    EXPECT_EQ(window.results.Count(), 11u);
+    EXPECT_EQ(window.progress.events, (std::vector<std::string>{"open 12", "close at 11"}));
+    EXPECT_EQ(openWhilePumping, std::vector<bool>(11, true));
+    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"\", w liczbie: 11");
+}
+
+TEST(FullListing, BoxEditedDuringTheScanIsWhatTheCounterQuotes)
+{
+    FakeWindow window;
+    window.pump.hook = [&] { window.searchBox.text = "w trakcie"; };
+    window.Search(Sample(), "");
+    EXPECT_EQ(window.results.Count(), 11u) << "the query was taken when the scan started";
+    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"w trakcie\", w liczbie: 11");
+}
+
+TEST(Search, QueryIsTakenByValue)
+{
+    FakeWindow window;
+    std::string query = "ala";
+    window.pump.hook = [&] { query = "psa"; };
+    zynor::FiltrujDane(Sample(), query, window.Context());
+    EXPECT_EQ(window.results.Lines(), (Lines{0, 1, 2, 10}));
+}
+
+TEST(Search, CollectionsOfAtMostOneLineGiveNoRows)
+{
+    for (const Baza& baza : {Baza(), MakeBaza({"ala"})}) {
+        for (const std::string query : {"", "ala"}) {
+            FakeWindow window;
+            window.results.AppendText("Witaj", 1);
+            window.Search(baza, query);
+            EXPECT_EQ(window.results.Count(), 0u);
+            EXPECT_EQ(window.pump.calls, 0u);
+            EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"" + query + "\", w liczbie: 0");
+            EXPECT_EQ(window.busy.text, "");
+            if (query.empty()) {
+                EXPECT_EQ(window.progress.events,
+                          (std::vector<std::string>{"open " + std::to_string(baza.Count()), "close at 0"}));
+            }
+        }
+    }
+}
+
+TEST(Search, ARefusedRowLeavesTheProgramIdle)
+{
+    for (const std::string query : {"", "ala"}) {
+        FakeWindow window;
+        window.results.failAt = 2;
+        EXPECT_THROW(window.Search(Sample(), query), std::runtime_error);
+        EXPECT_EQ(window.busy.text, "");
+        EXPECT_FALSE(window.progress.open);
+        EXPECT_EQ(window.counter.text, "Cytat\xF3w w bazie: 7") << "the summary is written only after a whole scan";
+    }
+}
+
+// The fast search against the plain one on random bytes. The alphabet holds
+// letters of both cases, bytes that differ from a letter only in the case
+// bit ('@' '[' '`' '{'), Polish letters of both cases (0xA3/0xB3, 0xC1/0xE1),
+// spaces and line ends, so folding mistakes and matches across lines show.
+TEST(Search, FastSearchAgreesWithThePlainOne)
+{
+    const std::string alphabet = "aAbBzZ@[`{ \xA3\xB3\xC1\xE1\r\n\0"s;
+    std::mt19937 random(20030304);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        // Few letters per text in some rounds, to grow long lines and long
+        // stretches without a match.
+        const std::size_t letters = 2 + pick(alphabet.size() - 1);
+        std::string text;
+        const std::size_t size = pick(round % 10 == 0 ? 4000 : 300);
+        for (std::size_t k = 0; k < size; ++k)
+            text += alphabet[pick(letters)];
+        Baza baza;
+        baza.Assign(text);
+
+        std::string query;
+        if (pick(2) == 0 && !text.empty()) {
+            // A piece of the text with its case shuffled, so that it often matches.
+            query = text.substr(pick(text.size()), 1 + pick(8));
+            for (char& c : query) {
+                if (pick(2) == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                    c ^= 0x20;
+            }
+        } else {
+            for (std::size_t k = 1 + pick(4); k > 0; --k)
+                query += alphabet[pick(letters)];
+        }
+        FakeWindow window;
+        window.Search(baza, query);
+        ASSERT_EQ(window.results.Lines(), ReferenceSearch(baza, query))
+            << "round " << round << " query size " << query.size() << " text size " << text.size();
+        ASSERT_EQ(window.pump.calls, baza.Count() > 0 ? baza.Count() - 1 : 0);
+    }
+}
+
+TEST(FoldedFinder, FindsEveryOccurrenceAtItsPosition)
+{
+    const std::string text = std::string(70, '.') + "kOt" + std::string(40, 'x') + "KOT" + "..kot";
+    const zynor::FoldedFinder finder("Kot");
+    EXPECT_EQ(finder.Find(text, 0, text.size()), 70u);
+    EXPECT_EQ(finder.Find(text, 71, text.size()), 113u);
+    EXPECT_EQ(finder.Find(text, 114, text.size()), 118u);
+    EXPECT_EQ(finder.Find(text, 114, text.size() - 1), std::string_view::npos) << "must end before end";
+}
+
+} // namespace
