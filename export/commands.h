@@ -1,0 +1,27 @@
+#pragma once
+
+#include "export/prompts.h"
+#include "export/selectedrows.h"
+#include "platform/textprinter.h"
+
+#include <string>
+#include <string_view>
+
+namespace zynor {
+
+// appDir ends with its separator; searchText is Windows-1250 bytes.
+
+std::string PrintFilePath(const std::string& appDir);
+std::string TemplatePath(const std::string& appDir);
+
+// Writes the print file anew from the selected rows and the footer, then
+// prints what it wrote. A failed write prints nothing.
+void PrintSelected(const RowSource& rows, const std::string& appDir, TextPrinter& printer);
+
+// Saves the selected rows as an HTML page built on the template. Nothing
+// happens with no selected row, a cancelled dialog, an empty name or a "No"
+// to replacing an existing file.
+void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& appDir,
+                        SaveNamePrompt& names, YesNoQuestion& question);
+
+} // namespace zynor
