@@ -1,15 +1,13 @@
 #include "export/messageboxquestion.h"
 
-#include <QMessageBox>
-#include <QString>
+#include "platform/messagebox.h"
 
 namespace zynor {
 
 bool MessageBoxQuestion::Ask(const std::string& text)
 {
-    // No is the default: Enter alone must not replace a file.
-    return QMessageBox::question(m_owner, QStringLiteral("Pytanie:"), QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return ShowMessage(m_owner, {"Pytanie:", text, MessageIcon::Question, MessageButtons::YesNo}) ==
+           MessageAnswer::Yes;
 }
 
 } // namespace zynor

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace zynor {
 
-// A modal Yes/No message box with the question icon, captioned "Pytanie:".
+// The program's Yes/No message box with the question icon, captioned "Pytanie:".
 class MessageBoxQuestion final : public YesNoQuestion {
 public:
     explicit MessageBoxQuestion(QWidget* owner) : m_owner(owner) {}

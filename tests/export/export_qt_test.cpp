@@ -5,18 +5,16 @@
 #include "export/savedialogprompt.h"
 #include "exportfakes.h"
 #include "platform/clipboard.h"
+#include "platform/messagebox.h"
 #include "platform/printers.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -127,25 +125,23 @@ private slots:
         QCOMPARE(offered, QStringList{typed});
     }
 
-    void questionIsAskedWithYesAndNo()
+    void replaceQuestionIsAYesNoQuestion()
     {
         QWidget owner;
         MessageBoxQuestion question(&owner);
-        for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
-            QString caption;
-            QString text;
-            WhenModalOpens([&](QWidget& modal) {
-                auto* box = qobject_cast<QMessageBox*>(&modal);
-                QVERIFY(box != nullptr);
-                caption = box->windowTitle();
-                text = box->text();
-                QCOMPARE(box->icon(), QMessageBox::Question);
-                QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-                box->button(button)->click();
+        for (const auto answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+            std::vector<MessageRequest> asked;
+            SetMessageHook([&](const MessageRequest& request) {
+                asked.push_back(request);
+                return answer;
             });
-            QCOMPARE(question.Ask("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"), button == QMessageBox::Yes);
-            QCOMPARE(caption, QStringLiteral("Pytanie:"));
-            QCOMPARE(text, QStringLiteral("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"));
+            QCOMPARE(question.Ask("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"), answer == MessageAnswer::Yes);
+            SetMessageHook({});
+            QCOMPARE(asked.size(), 1u);
+            QCOMPARE(asked[0].caption, std::string("Pytanie:"));
+            QCOMPARE(asked[0].text, std::string("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"));
+            QVERIFY(asked[0].icon == MessageIcon::Question);
+            QVERIFY(asked[0].buttons == MessageButtons::YesNo);
         }
     }
 };
