@@ -1,0 +1,57 @@
+#include "ui/exceptionreport.h"
+
+#include "core/identity.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace zynor {
+
+namespace {
+
+ExceptionReportHook& Hook()
+{
+    static ExceptionReportHook hook;
+    return hook;
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString ApplicationTitle()
+{
+    return FromUtf8(ProgramName) + QLatin1Char(' ') + FromUtf8(ProgramVersion);
+}
+
+std::string ExceptionReportText(const std::string& utf8Message)
+{
+    std::string text = utf8Message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > 0x2E)
+        text += '.';
+    return text;
+}
+
+void ShowExceptionReport(const std::string& utf8Message)
+{
+    const std::string text = ExceptionReportText(utf8Message);
+    if (Hook()) {
+        Hook()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromUtf8(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void SetExceptionReportHook(ExceptionReportHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+} // namespace zynor

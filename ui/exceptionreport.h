@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace zynor {
+
+// "BRINO Software Zynor 4.2 (04032003)": the main window's caption and the
+// caption of the program's message boxes.
+QString ApplicationTitle();
+
+// The report's text: the message, with "." added when it is not empty and its
+// last byte sorts after ".".
+std::string ExceptionReportText(const std::string& utf8Message);
+
+// The standard exception report: a modal box captioned with the application
+// title, the stop icon and one OK button.
+void ShowExceptionReport(const std::string& utf8Message);
+
+// Tests record the reports instead of showing a modal box. The hook receives
+// the text as the box would show it; an empty hook restores the box.
+using ExceptionReportHook = std::function<void(const std::string& text)>;
+void SetExceptionReportHook(ExceptionReportHook hook);
+
+} // namespace zynor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zynor {
+
+// The font dialog of the main window: face, size and style, no effects group.
+// Returns the chosen font, or nothing when the user cancels.
+std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial);
+
+// Tests answer in place of the dialog; an empty hook restores the dialog.
+using FontChooserHook = std::function<std::optional<QFont>(const QFont& initial)>;
+void SetFontChooserHook(FontChooserHook hook);
+
+} // namespace zynor

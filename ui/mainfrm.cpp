@@ -1,0 +1,578 @@
+#include "ui/mainfrm.h"
+
+#include "core/scan.h"
+#include "core/systemclock.h"
+#include "frmutils/addresultrow.h"
+#include "frmutils/config.h"
+#include "frmutils/qtsettings.h"
+#include "platform/codec.h"
+#include "ui/exceptionreport.h"
+#include "ui/fontchooser.h"
+#include "ui/resultmodel.h"
+#include "ui/resultview.h"
+#include "ui/scanwiring.h"
+#include "ui/splitterbar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+namespace zynor {
+
+namespace {
+
+int s_pumpIntervalMs = 10;
+
+constexpr int kSearchBarHeight = 33;
+constexpr int kSplitterHeight = 3;
+constexpr int kBottomPanelHeight = 21;
+constexpr int kSpacerWidth = 20;
+
+QString FromCp1250(std::string_view bytes)
+{
+    const std::u16string text = DecodeCp1250(bytes);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToCp1250(const QString& text)
+{
+    return EncodeCp1250(text.toStdU16String());
+}
+
+const QString kWelcomeText = QStringLiteral(
+    "Witamy w programie Zynor 4.\n"
+    "Mamy nadzieję iż praca włożona w powstanie tej wersji aplikacji pomoże Ci \n"
+    "zabłysnąć w towarzystwie, napisać ciekawą pracę do szkoły lub po prostu \n"
+    "rozerwać się.\n"
+    "\n"
+    "Pamiętaj, że życzymy Ci wszystkiego, co najlepsze!\n"
+    "© 2003 program, baza cytatów i grafika: zespół BRINO Software\n"
+    "\n"
+    "BRINO Software 2003");
+
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+                             int iconSize, QRect placement)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(placement);
+    return button;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// Opens the bulk-insert window of the model for the duration of a command, so
+// the rows of a scan or a draw reach the view in a few insertions.
+class BatchScope final {
+public:
+    explicit BatchScope(ResultModel& model) : m_model(model) { m_model.BeginBatch(); }
+    ~BatchScope() { m_model.EndBatch(); }
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+
+private:
+    ResultModel& m_model;
+};
+
+} // namespace
+
+TMainFrm::TMainFrm(std::optional<std::string> appDir, QWidget* parent)
+    : QMainWindow(parent), m_appDirGiven(std::move(appDir))
+{
+    CreateComponents();
+    CreateMenus();
+    CreateConnections();
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::SetPumpIntervalMs(int milliseconds)
+{
+    s_pumpIntervalMs = milliseconds;
+}
+
+void TMainFrm::CreateComponents()
+{
+    setObjectName(QStringLiteral("MainFrm"));
+    setWindowTitle(QStringLiteral("MainFrm"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zynor.svg")));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setBackgroundRole(QPalette::Button);
+    move(315, 250);
+    resize(616, 518);
+    setMinimumSize(616, 518);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    m_panel1 = MakePanel(m_client, "Panel1");
+    m_label1 = new QLabel(QStringLiteral("&Wyszukaj:"), m_panel1);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->move(8, 8);
+    m_speedButton1 = MakeSpeedButton(m_panel1, "SpeedButton1", QStringLiteral("&Szukaj"), "search.svg", 24,
+                                     QRect(208, 2, 77, 29));
+    m_speedButton2 = MakeSpeedButton(m_panel1, "SpeedButton2", QStringLiteral("Wyświetl &wszystkie"),
+                                     "folder_sheet.svg", 24, QRect(288, 2, 141, 29));
+    // "&Wyszukaj:" takes Alt+W first, so this caption's mark is shown but not bound.
+    m_speedButton2->setShortcut(QKeySequence());
+    m_bevel1 = new QFrame(m_panel1);
+    m_bevel1->setObjectName(QStringLiteral("Bevel1"));
+    m_bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_speedButton3 = MakeSpeedButton(m_panel1, "SpeedButton3", QStringLiteral("Wyświetl &losowe"),
+                                     "folder_star.svg", 32, QRect(432, 2, 141, 29));
+    m_edit1 = new QLineEdit(m_panel1);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setGeometry(64, 6, 141, 21);
+    m_label1->setBuddy(m_edit1);
+    m_label1->adjustSize();
+
+    m_memo = new QTextEdit(m_client);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setReadOnly(true);
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_memo->setAcceptRichText(false);
+    m_memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setTabChangesFocus(true);
+    m_memo->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    m_memo->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+    QPalette tip = m_memo->palette();
+    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
+    m_memo->setPalette(tip);
+    SetPreviewText(kWelcomeText);
+
+    m_model = new ResultModel(m_baza, this);
+    m_wyniki = new ResultView(m_client);
+    m_wyniki->setObjectName(QStringLiteral("Wyniki"));
+    m_wyniki->SetResultModel(m_model);
+
+    m_splitter = new SplitterBar(*m_memo, *m_wyniki, [this](int height) { SetPreviewHeight(height); }, m_client);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+
+    m_ziemia = MakePanel(m_client, "ziemia");
+    m_licznik = new QLabel(m_ziemia);
+    m_licznik->setObjectName(QStringLiteral("licznik"));
+    m_licznik->setTextFormat(Qt::PlainText);
+    m_licznik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_licznik->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
+    m_speedButton4 = MakeSpeedButton(m_ziemia, "SpeedButton4", QStringLiteral("&Strona WWW"), "globe.svg", 16,
+                                     QRect(0, 0, 119, 22));
+    // "&Szukaj" takes Alt+S first.
+    m_speedButton4->setShortcut(QKeySequence());
+    m_speedButton5 = MakeSpeedButton(m_ziemia, "SpeedButton5", QStringLiteral("&O autorach"), "help.svg", 16,
+                                     QRect(120, 0, 131, 22));
+    m_panel2 = MakePanel(m_ziemia, "Panel2");
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(true);
+    m_statusBar->setFixedHeight(19);
+    setStatusBar(m_statusBar);
+
+    m_edit1->setFocus();
+    setTabOrder(m_edit1, m_wyniki);
+    setTabOrder(m_wyniki, m_memo);
+
+    m_previewHeight = 133;
+    m_client->installEventFilter(this);
+    ArrangeClient();
+}
+
+void TMainFrm::CreateMenus()
+{
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* zynor = mainMenu->addMenu(QStringLiteral("&Zynor"));
+    zynor->setObjectName(QStringLiteral("Edycja1"));
+    zynor->addAction(MakeAction(this, "Uaktualnijprogram1", QStringLiteral("&Uaktualnij program")));
+    zynor->addSeparator();
+    zynor->addAction(MakeAction(this, "Zapiszzaznaczonedopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"),
+                                QKeySequence(Qt::CTRL | Qt::Key_S)));
+    zynor->addAction(MakeAction(this, "Drukujzaznaczone2", QStringLiteral("&Drukuj zaznaczone"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P)));
+    zynor->addAction(MakeAction(this, "Kopiujzaznaczone2", QStringLiteral("&Kopiuj zaznaczone"),
+                                QKeySequence(Qt::CTRL | Qt::Key_C)));
+    zynor->addSeparator();
+    zynor->addAction(MakeAction(this, "Zakoczprogram1", QStringLiteral("&Zakończ program")));
+
+    QMenu* informacje = mainMenu->addMenu(QStringLiteral("&Informacje"));
+    informacje->setObjectName(QStringLiteral("Informacje1"));
+    informacje->addAction(MakeAction(this, "StronaWWWprogramu1", QStringLiteral("Strona &WWW programu")));
+    informacje->addAction(MakeAction(this, "BRINOSoftware1", QStringLiteral("&BRINO Software On-Line")));
+    informacje->addSeparator();
+    informacje->addAction(MakeAction(this, "Pomoc1", QStringLiteral("Pomo&c")));
+    informacje->addSeparator();
+    informacje->addAction(MakeAction(this, "Oautorach1", QStringLiteral("&O autorach/licencja")));
+
+    // The list's menu shows the same shortcuts as the main menu; the main
+    // menu's entries take Ctrl+C, Ctrl+S and Ctrl+P anywhere in the window, so
+    // these entries only answer while the menu itself is open.
+    m_popupMenu1 = new QMenu(this);
+    m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto addPopupEntry = [this](const char* name, const QString& caption, QKeySequence keys) {
+        QAction* action = MakeAction(this, name, caption, keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_popupMenu1->addAction(action);
+        return action;
+    };
+    addPopupEntry("Kopiujzaznaczone1", QStringLiteral("&Kopiuj zaznaczone"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addPopupEntry("Zapiszwynikidopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"),
+                  QKeySequence(Qt::CTRL | Qt::Key_S));
+    addPopupEntry("Drukujzaznaczone1", QStringLiteral("&Drukuj zaznaczone"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_popupMenu1->addSeparator();
+    // Ctrl+F belongs to the list alone: with the focus elsewhere it does nothing.
+    QAction* czcionka1 = addPopupEntry("czcionka1", QStringLiteral("Czcionka"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_wyniki->addAction(czcionka1);
+
+    m_popupMenu2 = new QMenu(this);
+    m_popupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    m_popupMenu2->addAction(MakeAction(this, "Czcionka2", QStringLiteral("&Czcionka")));
+}
+
+void TMainFrm::CreateConnections()
+{
+    const auto bind = [this](const char* actionName, void (TMainFrm::*handler)()) {
+        QAction* action = findChild<QAction*>(QLatin1String(actionName), Qt::FindDirectChildrenOnly);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    bind("Uaktualnijprogram1", &TMainFrm::Uaktualnijprogram1Click);
+    bind("Zapiszzaznaczonedopliku1", &TMainFrm::Zapiszwynikidopliku1Click);
+    bind("Drukujzaznaczone2", &TMainFrm::Drukujzaznaczone1Click);
+    bind("Kopiujzaznaczone2", &TMainFrm::Kopiujzaznaczone1Click);
+    bind("Zakoczprogram1", &TMainFrm::Zakoczprogram1Click);
+    bind("StronaWWWprogramu1", &TMainFrm::StronaWWWprogramu1Click);
+    bind("BRINOSoftware1", &TMainFrm::BRINOSoftware1Click);
+    bind("Pomoc1", &TMainFrm::Pomoc1Click);
+    bind("Oautorach1", &TMainFrm::Oautorach1Click);
+    bind("Kopiujzaznaczone1", &TMainFrm::Kopiujzaznaczone1Click);
+    bind("Zapiszwynikidopliku1", &TMainFrm::Zapiszwynikidopliku1Click);
+    bind("Drukujzaznaczone1", &TMainFrm::Drukujzaznaczone1Click);
+    bind("czcionka1", &TMainFrm::czcionka1Click);
+    bind("Czcionka2", &TMainFrm::Czcionka2Click);
+
+    connect(m_speedButton1, &QToolButton::clicked, this, &TMainFrm::SpeedButton1Click);
+    connect(m_speedButton2, &QToolButton::clicked, this, &TMainFrm::SpeedButton3Click);
+    connect(m_speedButton3, &QToolButton::clicked, this, &TMainFrm::SpeedButton4onclick);
+    connect(m_speedButton4, &QToolButton::clicked, this, &TMainFrm::SpeedButton4Click);
+    connect(m_speedButton5, &QToolButton::clicked, this, &TMainFrm::SpeedButton5Click);
+
+    connect(m_wyniki->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainFrm::WynikiSelectItem);
+
+    m_wyniki->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_wyniki, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_popupMenu1->exec(m_wyniki->viewport()->mapToGlobal(pos)); });
+    m_memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_memo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_popupMenu2->exec(m_memo->viewport()->mapToGlobal(pos)); });
+
+    m_edit1->installEventFilter(this);
+    m_memo->installEventFilter(this);
+    m_wyniki->installEventFilter(this);
+}
+
+// The start-up sequence. A failing step is reported and ends the sequence
+// there; the window opens all the same.
+void TMainFrm::FormCreate()
+{
+    const std::function<void()> steps[] = {
+        [this] { m_clipboard = QGuiApplication::clipboard(); },
+        [this] { setWindowTitle(ApplicationTitle()); },
+        [this] {
+            m_appDir = m_appDirGiven ? *m_appDirGiven : QCoreApplication::applicationDirPath().toStdString() + '/';
+        },
+        [this] { LoadFormPlacement(*this, ConfigPath(m_appDir)); },
+        [this] { ApplyFont(*m_wyniki, LoadFont(ConfigPath(m_appDir), "Wyniki_font")); },
+        [this] { ApplyFont(*m_memo, LoadFont(ConfigPath(m_appDir), "LOOpa_font")); },
+        [this] { SetPreviewHeight(ReadConfigInt("Wyniki-height", 100, ConfigPath(m_appDir))); },
+        [this] { LadujDane(); },
+        [this] {
+            AddResultRow(ToCp1250(QStringLiteral("Aby wyświetlić cytaty, skorzystaj z paska na górze okna ...")),
+                         *m_model, 1);
+        },
+    };
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            ShowExceptionReport(e.what());
+            return;
+        } catch (...) {
+            ShowExceptionReport(std::string());
+            return;
+        }
+    }
+}
+
+void TMainFrm::LadujDane()
+{
+    m_baza.Load(m_appDir + "dane/cytaty/cytaty.dbc");
+    m_licznik->setText(FromCp1250(CounterText(m_baza)));
+}
+
+std::vector<std::string> TMainFrm::SelectedTexts() const
+{
+    std::vector<std::string> texts;
+    for (const int row : m_wyniki->SelectedRowNumbers())
+        texts.emplace_back(m_model->TextAt(row));
+    return texts;
+}
+
+std::string TMainFrm::SearchText() const
+{
+    return ToCp1250(m_edit1->text());
+}
+
+std::string TMainFrm::BusyText() const
+{
+    return StatusBarBusyMarker(*m_statusBar).Text();
+}
+
+bool TMainFrm::IsBusy() const
+{
+    return !BusyText().empty();
+}
+
+void TMainFrm::Edit1KeyDown(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        SpeedButton1Click();
+}
+
+void TMainFrm::SpeedButton1Click()
+{
+    RunScan(SearchText());
+}
+
+void TMainFrm::SpeedButton3Click()
+{
+    RunScan(std::string());
+}
+
+void TMainFrm::SpeedButton4onclick()
+{
+    // The draw clears the list, so it waits for no scan but is refused during one.
+    if (IsBusy())
+        return;
+    const SystemClock clock;
+    const BatchScope batch(*m_model);
+    LosujDane(m_baza, 50, *m_model, clock);
+}
+
+// One scan at a time: the scan services the event loop, so a second search,
+// listing or draw could otherwise start inside it and clear its list.
+void TMainFrm::RunScan(const std::string& query)
+{
+    if (IsBusy())
+        return;
+    StatusBarBusyMarker busy(*m_statusBar);
+    EventPump pump(*m_model, s_pumpIntervalMs);
+    WaitProgress progress;
+    const LineEditText searchBox(*m_edit1);
+    LabelText counter(*m_licznik);
+    const BatchScope batch(*m_model);
+    FiltrujDane(m_baza, query, ScanContext{*m_model, busy, progress, pump, searchBox, counter});
+}
+
+void TMainFrm::WynikiSelectItem()
+{
+    const int row = m_wyniki->FirstSelectedRow();
+    if (row < 0)
+        return;
+    SetPreviewText(FromCp1250(m_model->TextAt(row)));
+}
+
+void TMainFrm::czcionka1Click()
+{
+    ChangeFont(*m_wyniki);
+}
+
+void TMainFrm::Czcionka2Click()
+{
+    ChangeFont(*m_memo);
+}
+
+// The dialog has no colour control, so the colour stays as it was.
+void TMainFrm::ChangeFont(QWidget& target)
+{
+    const FontDescription current = DescribeFont(target);
+    QFont initial(FromCp1250(current.face));
+    if (current.size < 0)
+        initial.setPixelSize(-current.size);
+    else if (current.size > 0)
+        initial.setPointSize(current.size);
+    initial.setBold(current.bold);
+    initial.setItalic(current.italic);
+    initial.setUnderline(current.underline);
+    const std::optional<QFont> chosen = ChooseFont(this, initial);
+    if (!chosen)
+        return;
+    FontDescription next = current;
+    next.face = ToCp1250(chosen->family());
+    if (chosen->pointSize() > 0)
+        next.size = chosen->pointSize();
+    next.bold = chosen->weight() > QFont::Normal;
+    next.italic = chosen->italic();
+    next.underline = chosen->underline();
+    ApplyFont(target, next);
+}
+
+void TMainFrm::Zakoczprogram1Click()
+{
+    close();
+}
+
+void TMainFrm::Kopiujzaznaczone1Click()
+{
+    KopiujZaznaczone();
+}
+
+void TMainFrm::Zapiszwynikidopliku1Click()
+{
+    ZapiszZaznaczone();
+}
+
+void TMainFrm::Drukujzaznaczone1Click()
+{
+    DrukujZaznaczone();
+}
+
+// ---- Filled in by the export and about parts of the program. --------------
+
+void TMainFrm::KopiujZaznaczone() {}
+
+void TMainFrm::ZapiszZaznaczone() {}
+
+void TMainFrm::DrukujZaznaczone() {}
+
+void TMainFrm::SpeedButton4Click() {}
+
+void TMainFrm::SpeedButton5Click() {}
+
+void TMainFrm::Oautorach1Click() {}
+
+void TMainFrm::StronaWWWprogramu1Click() {}
+
+void TMainFrm::BRINOSoftware1Click() {}
+
+void TMainFrm::Pomoc1Click() {}
+
+void TMainFrm::Uaktualnijprogram1Click() {}
+
+bool TMainFrm::FormCloseQuery()
+{
+    return true;
+}
+
+// ---- End of the parts filled in elsewhere. --------------------------------
+
+void TMainFrm::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        ArrangeClient();
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Ctrl+C copies the selected rows wherever the focus is, so the search
+        // box and the preview do not take it for their own selection.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (watched == m_edit1 && event->type() == QEvent::KeyPress)
+        Edit1KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return false;
+}
+
+// The controls stack from the top as they are aligned: search bar, preview,
+// splitter, list; the bottom panel keeps to the bottom edge and the list takes
+// what is left. The preview keeps its height even when the window is too
+// small for it, and the list then gets none.
+void TMainFrm::ArrangeClient()
+{
+    const int width = m_client->width();
+    const int height = m_client->height();
+    int y = 0;
+    m_panel1->setGeometry(0, y, width, kSearchBarHeight);
+    m_bevel1->setGeometry(0, 0, width, 3);
+    y += kSearchBarHeight;
+    m_memo->setGeometry(0, y, width, m_previewHeight);
+    y += m_previewHeight;
+    m_splitter->setGeometry(0, y, width, kSplitterHeight);
+    y += kSplitterHeight;
+    const int bottom = height - kBottomPanelHeight;
+    m_ziemia->setGeometry(0, bottom, width, kBottomPanelHeight);
+    m_licznik->setGeometry(0, 0, std::max(0, width - kSpacerWidth), kBottomPanelHeight);
+    m_panel2->setGeometry(std::max(0, width - kSpacerWidth), 0, kSpacerWidth, kBottomPanelHeight);
+    m_wyniki->setGeometry(0, y, width, std::max(0, bottom - y));
+}
+
+void TMainFrm::SetPreviewHeight(int height)
+{
+    m_previewHeight = std::max(0, height);
+    ArrangeClient();
+}
+
+void TMainFrm::SetPreviewText(const QString& text)
+{
+    m_memo->setPlainText(text);
+    QTextCursor cursor(m_memo->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+}
+
+} // namespace zynor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/baza.h"
+#include "core/scan.h"
+
+#include <QAbstractListModel>
+#include <QIcon>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zynor {
+
+// The rows of the result list: a line of the collection or a text of its own
+// (the welcome row, a row edited in place), and an icon. A quotation row is
+// 16 bytes, so a million of them fit in a few megabytes.
+//
+// While a batch is open (a scan runs) appended rows wait in a buffer and
+// Publish() hands them to the view in one insertion, so the view does not
+// lay out a million single insertions.
+class ResultModel final : public QAbstractListModel, public ResultSink {
+    Q_OBJECT
+public:
+    explicit ResultModel(const Baza& baza, QObject* parent = nullptr);
+
+    // ResultSink
+    void Clear() override;
+    void AppendLine(std::size_t lineIndex, int icon) override;
+    void AppendText(std::string text, int icon) override;
+    std::size_t Count() const override;
+
+    void BeginBatch();
+    void Publish();
+    void EndBatch();
+
+    // The row's text as Windows-1250 bytes.
+    std::string_view TextAt(int row) const;
+    int IconAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Row {
+        std::uint64_t ref;   // line index into the collection, or index into m_owned
+        std::uint32_t icon;
+        std::uint32_t owned; // 1 when ref points into m_owned
+    };
+    static_assert(sizeof(Row) == 16);
+
+    const Baza& m_baza;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_pending;
+    std::vector<std::string> m_owned;
+    bool m_batching = false;
+    QIcon m_icons[2];
+};
+
+} // namespace zynor

@@ -1,0 +1,105 @@
+#include "ui/scanwiring.h"
+
+#include "platform/codec.h"
+#include "ui/czekaj.h"
+#include "ui/resultmodel.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace zynor {
+
+namespace {
+
+QString FromCp1250(std::string_view bytes)
+{
+    const std::u16string text = DecodeCp1250(bytes);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+const char* const StatusBarBusyMarker::kProperty = "simpleText";
+
+void StatusBarBusyMarker::SetText(std::string_view text)
+{
+    m_bar.setProperty(kProperty, FromCp1250(text));
+}
+
+std::string StatusBarBusyMarker::Text() const
+{
+    return EncodeCp1250(m_bar.property(kProperty).toString().toStdU16String());
+}
+
+EventPump::EventPump(ResultModel& model, int intervalMs)
+    : m_model(model), m_intervalNs(static_cast<std::int64_t>(intervalMs) * 1000000)
+{
+    m_timer.start();
+}
+
+void EventPump::Pump()
+{
+    if ((++m_calls & 63u) != 0)
+        return;
+    if (m_timer.nsecsElapsed() < m_intervalNs)
+        return;
+    Service();
+}
+
+void EventPump::Service()
+{
+    m_longestGapNs = std::max<std::int64_t>(m_longestGapNs, m_timer.nsecsElapsed());
+    m_model.Publish();
+    if (zaczekaj)
+        zaczekaj->ShowPosition();
+    QCoreApplication::processEvents();
+    m_timer.restart();
+}
+
+WaitProgress::~WaitProgress()
+{
+    delete m_window;
+    if (zaczekaj == m_window)
+        zaczekaj = nullptr;
+}
+
+void WaitProgress::Open(std::size_t maximum)
+{
+    if (!m_window)
+        m_window = new Tzaczekaj();
+    zaczekaj = m_window;
+    m_window->Open(maximum);
+}
+
+void WaitProgress::Advance()
+{
+    if (m_window)
+        m_window->Advance();
+}
+
+void WaitProgress::Close()
+{
+    if (!m_window)
+        return;
+    m_window->close();
+    delete m_window;
+    if (zaczekaj == m_window)
+        zaczekaj = nullptr;
+    m_window = nullptr;
+}
+
+std::string LineEditText::Text() const
+{
+    return EncodeCp1250(m_edit.text().toStdU16String());
+}
+
+void LabelText::SetText(const std::string& text)
+{
+    m_label.setText(FromCp1250(text));
+}
+
+} // namespace zynor

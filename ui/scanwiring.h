@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/scan.h"
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+
+namespace zynor {
+
+class ResultModel;
+class Tzaczekaj;
+
+// The Qt side of a scan: small adapters from the scan's collaborators to the
+// main window's widgets.
+
+// The busy marker lives in the status bar as a property that is never shown.
+class StatusBarBusyMarker final : public BusyMarker {
+public:
+    explicit StatusBarBusyMarker(QStatusBar& bar) : m_bar(bar) {}
+    void SetText(std::string_view text) override;
+    std::string Text() const override;
+
+    static const char* const kProperty;
+
+private:
+    QStatusBar& m_bar;
+};
+
+// Services the event loop when about intervalMs have passed since it last did,
+// and first hands the rows appended meanwhile to the view. The clock is read
+// every 64th call only, so a call per line costs next to nothing.
+class EventPump final : public MessagePump {
+public:
+    EventPump(ResultModel& model, int intervalMs);
+    void Pump() override;
+    // The longest time between two services, for the benchmark.
+    std::int64_t LongestGapNs() const { return m_longestGapNs; }
+
+private:
+    void Service();
+
+    ResultModel& m_model;
+    std::int64_t m_intervalNs;
+    std::uint32_t m_calls = 0;
+    std::int64_t m_longestGapNs = 0;
+    QElapsedTimer m_timer;
+};
+
+// The wait window as the listing's progress sink: created at Open, destroyed
+// at Close, and only ever advanced by the listing that opened it.
+class WaitProgress final : public ProgressSink {
+public:
+    WaitProgress() = default;
+    WaitProgress(const WaitProgress&) = delete;
+    WaitProgress& operator=(const WaitProgress&) = delete;
+    ~WaitProgress() override;
+
+    void Open(std::size_t maximum) override;
+    void Advance() override;
+    void Close() override;
+
+private:
+    Tzaczekaj* m_window = nullptr;
+};
+
+class LineEditText final : public TextSource {
+public:
+    explicit LineEditText(const QLineEdit& edit) : m_edit(edit) {}
+    std::string Text() const override;
+
+private:
+    const QLineEdit& m_edit;
+};
+
+class LabelText final : public TextSink {
+public:
+    explicit LabelText(QLabel& label) : m_label(label) {}
+    void SetText(const std::string& text) override;
+
+private:
+    QLabel& m_label;
+};
+
+} // namespace zynor
