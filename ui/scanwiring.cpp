@@ -4,7 +4,7 @@
 #include "ui/czekaj.h"
 #include "ui/resultmodel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -56,7 +56,7 @@ void EventPump::Service()
     m_model.Publish();
     if (zaczekaj)
         zaczekaj->ShowPosition();
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
     m_timer.restart();
 }
 
@@ -69,8 +69,10 @@ WaitProgress::~WaitProgress()
 
 void WaitProgress::Open(std::size_t maximum)
 {
-    if (!m_window)
+    if (!m_window) {
+        m_previous = QApplication::activeWindow();
         m_window = new Tzaczekaj();
+    }
     zaczekaj = m_window;
     m_window->Open(maximum);
 }
@@ -90,6 +92,8 @@ void WaitProgress::Close()
     if (zaczekaj == m_window)
         zaczekaj = nullptr;
     m_window = nullptr;
+    if (m_previous)
+        m_previous->activateWindow();
 }
 
 std::string LineEditText::Text() const

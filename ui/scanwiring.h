@@ -3,6 +3,8 @@
 #include "core/scan.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <string>
@@ -67,6 +69,8 @@ public:
 
 private:
     Tzaczekaj* m_window = nullptr;
+    // The window the wait window took the activation from, given it back at Close.
+    QPointer<QWidget> m_previous;
 };
 
 class LineEditText final : public TextSource {
