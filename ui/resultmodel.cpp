@@ -2,6 +2,7 @@
 
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zynor {
@@ -73,6 +74,11 @@ void ResultModel::Publish()
 {
     if (m_pending.empty())
         return;
+    // A scan appends at most one row per line of the collection, so one
+    // allocation holds them all and no publication copies the rows before it.
+    const std::size_t needed = m_rows.size() + m_pending.size();
+    if (m_rows.capacity() < needed)
+        m_rows.reserve(std::max(needed, m_baza.Count()));
     const int first = static_cast<int>(m_rows.size());
     const int last = first + static_cast<int>(m_pending.size()) - 1;
     beginInsertRows(QModelIndex(), first, last);

@@ -34,6 +34,7 @@ public:
 
     void BeginBatch();
     void Publish();
+    std::size_t PendingCount() const { return m_pending.size(); }
     void EndBatch();
 
     // The row's text as Windows-1250 bytes.

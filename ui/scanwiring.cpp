@@ -45,7 +45,9 @@ void EventPump::Pump()
 {
     if ((++m_calls & 63u) != 0)
         return;
-    if (m_timer.nsecsElapsed() < m_intervalNs)
+    // The view's share of a publication grows with the rows it takes in, so a
+    // fast scan hands them over before the interval is up.
+    if (m_timer.nsecsElapsed() < m_intervalNs && m_model.PendingCount() < kMaxPendingRows)
         return;
     Service();
 }

@@ -37,6 +37,7 @@ private:
 // Services the event loop when about intervalMs have passed since it last did,
 // and first hands the rows appended meanwhile to the view. The clock is read
 // every 64th call only, so a call per line costs next to nothing.
+// The event loop is also serviced once many rows are waiting.
 class EventPump final : public MessagePump {
 public:
     EventPump(ResultModel& model, int intervalMs);
@@ -45,6 +46,8 @@ public:
     std::int64_t LongestGapNs() const { return m_longestGapNs; }
 
 private:
+    static constexpr std::size_t kMaxPendingRows = 1u << 17;
+
     void Service();
 
     ResultModel& m_model;
