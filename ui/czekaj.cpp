@@ -1,5 +1,6 @@
 #include "ui/czekaj.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ Tzaczekaj::Tzaczekaj(QWidget* parent)
     setObjectName(QStringLiteral("zaczekaj"));
     setWindowTitle(QStringLiteral("Proszę czekać:"));
     setFixedSize(186, 63);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
