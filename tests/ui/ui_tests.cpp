@@ -189,7 +189,15 @@ private slots:
         QCOMPARE(window.AppDir(), folder.Path());
         QCOMPARE(Child<QLabel>(window, "licznik")->text(), QString());
         QCOMPARE(window.Results().rowCount(), 0);
-        QVERIFY(window.Preview().toPlainText().startsWith(QStringLiteral("Witamy w programie Zynor 4.\n")));
+        const QStringList welcome = window.Preview().toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(welcome.size(), 9);
+        QCOMPARE(welcome.mid(0, 6),
+                 (QStringList{QStringLiteral("Witamy w programie Zynor 4."),
+                              QStringLiteral("Mamy nadzieję iż praca włożona w powstanie tej wersji aplikacji pomoże Ci "),
+                              QStringLiteral("zabłysnąć w towarzystwie, napisać ciekawą pracę do szkoły lub po prostu "),
+                              QStringLiteral("rozerwać się."), QString(),
+                              QStringLiteral("Pamiętaj, że życzymy Ci wszystkiego, co najlepsze!")}));
+        QCOMPARE(welcome[7], QString());
         QCOMPARE(window.Collection().Count(), 0u);
         window.show();
         QVERIFY(window.isVisible());
@@ -376,6 +384,14 @@ private slots:
         QSignalSpy about(Child<QToolButton>(*window, "SpeedButton5"), &QToolButton::clicked);
         QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(about.size(), 1);
+
+        // Alt+Z and Alt+I open the menus.
+        for (const auto& [key, name] : {std::pair{Qt::Key_Z, "Edycja1"}, std::pair{Qt::Key_I, "Informacje1"}}) {
+            auto* menu = Child<QMenu>(*window, name);
+            QTest::keyClick(window.get(), key, Qt::AltModifier);
+            QTRY_VERIFY(menu->isVisible());
+            menu->close();
+        }
 
         // Tab: search box, list, preview.
         edit->setFocus();
