@@ -2,12 +2,19 @@
 
 #include "core/scan.h"
 #include "core/systemclock.h"
+#include "export/builders.h"
+#include "export/commands.h"
+#include "export/messageboxquestion.h"
+#include "export/savedialogprompt.h"
 #include "frmutils/addresultrow.h"
 #include "frmutils/config.h"
 #include "frmutils/qtsettings.h"
+#include "platform/clipboard.h"
 #include "platform/codec.h"
+#include "platform/printers.h"
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
+#include "ui/resultrows.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
 #include "ui/scanwiring.h"
@@ -16,6 +23,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -218,6 +226,11 @@ void TMainFrm::CreateComponents()
     m_previewHeight = 133;
     m_client->installEventFilter(this);
     ArrangeClient();
+
+    // Non-visual: the export's save dialog and the printer it prints on.
+    m_saveDialog1 = CreateSaveDialog1(this);
+    m_saveNames = std::make_unique<SaveDialogPrompt>(*m_saveDialog1);
+    m_printer = std::make_unique<DefaultTextPrinter>();
 }
 
 void TMainFrm::CreateMenus()
@@ -354,10 +367,7 @@ void TMainFrm::LadujDane()
 
 std::vector<std::string> TMainFrm::SelectedTexts() const
 {
-    std::vector<std::string> texts;
-    for (const int row : m_wyniki->SelectedRowNumbers())
-        texts.emplace_back(m_model->TextAt(row));
-    return texts;
+    return SelectedRows(ResultRows(*m_wyniki));
 }
 
 std::string TMainFrm::SearchText() const
@@ -481,11 +491,31 @@ void TMainFrm::Drukujzaznaczone1Click()
 
 // ---- Filled in by the export and about parts of the program. --------------
 
-void TMainFrm::KopiujZaznaczone() {}
+void TMainFrm::KopiujZaznaczone()
+{
+    SetClipboardCp1250(BuildClipboardText(SelectedTexts()));
+}
 
-void TMainFrm::ZapiszZaznaczone() {}
+void TMainFrm::ZapiszZaznaczone()
+{
+    MessageBoxQuestion question(this);
+    SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_appDir, *m_saveNames, question);
+}
 
-void TMainFrm::DrukujZaznaczone() {}
+void TMainFrm::DrukujZaznaczone()
+{
+    PrintSelected(ResultRows(*m_wyniki), m_appDir, *m_printer);
+}
+
+void TMainFrm::SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt)
+{
+    m_saveNames = std::move(prompt);
+}
+
+void TMainFrm::SetPrinter(std::unique_ptr<TextPrinter> printer)
+{
+    m_printer = std::move(printer);
+}
 
 void TMainFrm::SpeedButton4Click() {}
 

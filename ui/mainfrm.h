@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/baza.h"
+#include "export/prompts.h"
+#include "platform/textprinter.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QClipboard;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -50,6 +54,10 @@ public:
 
     // The message pump services the event loop this often during a scan.
     static void SetPumpIntervalMs(int milliseconds);
+
+    // Tests answer the save dialog and print into a PDF through these.
+    void SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt);
+    void SetPrinter(std::unique_ptr<TextPrinter> printer);
 
 public slots:
     void FormCreate();
@@ -124,6 +132,10 @@ private:
 
     QMenu* m_popupMenu1 = nullptr;
     QMenu* m_popupMenu2 = nullptr;
+
+    QFileDialog* m_saveDialog1 = nullptr;
+    std::unique_ptr<SaveNamePrompt> m_saveNames;
+    std::unique_ptr<TextPrinter> m_printer;
 };
 
 } // namespace zynor

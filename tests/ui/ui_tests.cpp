@@ -122,6 +122,12 @@ void SelectRows(TMainFrm& window, std::initializer_list<int> rows)
         view.selectionModel()->select(window.Results().index(row), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Keeps the print commands off the machine's printer.
+class NoPrinter final : public TextPrinter {
+public:
+    void PrintText(std::string_view) override {}
+};
+
 // The reports the window shows, recorded instead of being shown.
 class ReportRecorder final {
 public:
@@ -300,8 +306,10 @@ private slots:
         QVERIFY(top("ziemia") < top("StatusBar1"));
         QCOMPARE(Child<QWidget>(window, "Memo1")->width(), window.centralWidget()->width());
 
-        for (const QWidget* widget : window.findChildren<QWidget*>())
-            QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->window() == &window) // the save dialog's own buttons explain themselves
+                QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        }
     }
 
     void menusHoldTheirEntriesAndShortcuts()
@@ -410,25 +418,27 @@ private slots:
         QSignalSpy copy(Action(*window, "Kopiujzaznaczone2"), &QAction::triggered);
         QSignalSpy save(Action(*window, "Zapiszzaznaczonedopliku1"), &QAction::triggered);
         QSignalSpy print(Action(*window, "Drukujzaznaczone2"), &QAction::triggered);
+        window->SetPrinter(std::make_unique<NoPrinter>());
         int fontDialogs = 0;
         SetFontChooserHook([&](const QFont&) {
             ++fontDialogs;
             return std::optional<QFont>();
         });
 
-        // In the search box Ctrl+C copies the rows, not the box's selection.
+        // In the search box Ctrl+C copies the rows (none selected: an empty
+        // text), not the box's selection.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         edit->setText(QStringLiteral("zaznaczony tekst"));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copy.size(), 1);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
         window->Preview().setFocus();
         window->Preview().selectAll();
         QTest::keyClick(&window->Preview(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copy.size(), 2);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 
         // Ctrl+F belongs to the list; Ctrl+S and Ctrl+P work anywhere.
         QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);

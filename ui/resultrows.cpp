@@ -1,0 +1,39 @@
+#include "ui/resultrows.h"
+
+#include "ui/resultmodel.h"
+#include "ui/resultview.h"
+
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace zynor {
+
+ResultRows::ResultRows(const ResultView& view) : m_model(view.Model())
+{
+    m_selected.assign(static_cast<std::size_t>(RowCount()), false);
+    if (view.selectionModel() == nullptr)
+        return;
+    for (const QItemSelectionRange& range : view.selectionModel()->selection()) {
+        const int bottom = std::min(range.bottom(), RowCount() - 1);
+        for (int row = std::max(range.top(), 0); row <= bottom; ++row)
+            m_selected[static_cast<std::size_t>(row)] = true;
+    }
+}
+
+int ResultRows::RowCount() const
+{
+    return m_model != nullptr ? m_model->rowCount() : 0;
+}
+
+bool ResultRows::IsSelected(int row) const
+{
+    return m_selected[static_cast<std::size_t>(row)];
+}
+
+std::string ResultRows::Text(int row) const
+{
+    return std::string(m_model->TextAt(row));
+}
+
+} // namespace zynor
