@@ -39,7 +39,9 @@ void PrintSelected(const RowSource& rows, const std::string& appDir, TextPrinter
 void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& appDir,
                         SaveNamePrompt& names, YesNoQuestion& question)
 {
-    if (!AnyRowSelected(rows))
+    // The page holds the rows selected when the command started.
+    const std::vector<std::string> texts = SelectedRows(rows);
+    if (texts.empty())
         return;
     const std::optional<std::string> name = names.AskSaveName();
     if (!name || name->empty())
@@ -48,7 +50,7 @@ void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, cons
     if (Exists(path) && !question.Ask("Plik " + path + " już istnieje. Czy zastąpić go?"))
         return;
     const LineList templateLines = ReadLines(ReadWholeFile(TemplatePath(appDir)));
-    WriteWholeFile(path, TextForm(BuildHtmlPage(templateLines, searchText, SelectedRows(rows))));
+    WriteWholeFile(path, TextForm(BuildHtmlPage(templateLines, searchText, texts)));
 }
 
 } // namespace zynor

@@ -19,7 +19,4 @@ public:
 // order they were selected in.
 std::vector<std::string> SelectedRows(const RowSource& rows);
 
-// Whether any row is selected, without copying a text.
-bool AnyRowSelected(const RowSource& rows);
-
 } // namespace zynor

@@ -11,11 +11,12 @@ namespace zynor {
 
 ResultRows::ResultRows(const ResultView& view) : m_model(view.Model())
 {
-    m_selected.assign(static_cast<std::size_t>(RowCount()), false);
+    const int count = m_model != nullptr ? m_model->rowCount() : 0;
+    m_selected.assign(static_cast<std::size_t>(count), false);
     if (view.selectionModel() == nullptr)
         return;
     for (const QItemSelectionRange& range : view.selectionModel()->selection()) {
-        const int bottom = std::min(range.bottom(), RowCount() - 1);
+        const int bottom = std::min(range.bottom(), count - 1);
         for (int row = std::max(range.top(), 0); row <= bottom; ++row)
             m_selected[static_cast<std::size_t>(row)] = true;
     }
@@ -23,7 +24,7 @@ ResultRows::ResultRows(const ResultView& view) : m_model(view.Model())
 
 int ResultRows::RowCount() const
 {
-    return m_model != nullptr ? m_model->rowCount() : 0;
+    return static_cast<int>(m_selected.size());
 }
 
 bool ResultRows::IsSelected(int row) const

@@ -83,7 +83,6 @@ TEST(SelectedRows, TopToBottomWhateverWasSelected)
     for (auto& row : rows)
         row.selected = false;
     EXPECT_TRUE(SelectedRows(FakeRows(rows)).empty());
-    EXPECT_FALSE(AnyRowSelected(FakeRows(rows)));
 
     for (auto& row : rows)
         row.selected = true;
