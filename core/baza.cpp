@@ -2,21 +2,29 @@
 
 #include "core/error.h"
 
+#include <cstring>
+
 namespace zynor {
 
 void Baza::Load(const std::string& path)
 {
     // The collection is empty before the file is opened, so a failed open
     // leaves an empty collection behind rather than the previous content.
-    m_text = std::string();
+    m_text = TextBuffer();
     m_spans = std::vector<LineSpan>();
-    Assign(ReadWholeFile(path));
+    TextBuffer text = ReadWholeFileBuffer(path);
+    m_spans = SplitLineSpans(text.View());
+    m_text = std::move(text);
 }
 
-void Baza::Assign(std::string text)
+void Baza::Assign(std::string_view text)
 {
-    m_spans = SplitLineSpans(text);
-    m_text = std::move(text);
+    TextBuffer copy(text.size());
+    if (!text.empty())
+        std::memcpy(copy.Data(), text.data(), text.size());
+    copy.SetSize(text.size());
+    m_spans = SplitLineSpans(copy.View());
+    m_text = std::move(copy);
 }
 
 std::string_view Baza::Line(std::size_t index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/linelist.h"
+#include "core/textbuffer.h"
 
 #include <cstddef>
 #include <string>
@@ -22,7 +23,7 @@ public:
     void Load(const std::string& path);
 
     // Replaces the content with the lines of text (for callers without a file).
-    void Assign(std::string text);
+    void Assign(std::string_view text);
 
     std::size_t Count() const { return m_spans.size(); }
 
@@ -32,13 +33,13 @@ public:
     // Unchecked access for the scans.
     std::string_view LineUnchecked(std::size_t index) const
     {
-        return {m_text.data() + m_spans[index].offset, m_spans[index].length};
+        return {m_text.Data() + m_spans[index].offset, m_spans[index].length};
     }
-    const std::string& Text() const { return m_text; }
+    std::string_view Text() const { return m_text.View(); }
     const std::vector<LineSpan>& Spans() const { return m_spans; }
 
 private:
-    std::string m_text;
+    TextBuffer m_text;
     std::vector<LineSpan> m_spans;
 };
 

@@ -2,15 +2,125 @@
 
 #include "core/error.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__x86_64__) || defined(_M_X64)
+#define ZYNOR_X86 1
+#include <immintrin.h>
+#endif
+
 namespace zynor {
+
+namespace {
+
+bool IsLineEndOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+
+// Room for the lines a text probably holds, judged by its start and generously
+// rounded up (a CR LF counts twice). Cheaper than a pass over the whole text;
+// should the guess fall short, the list simply grows.
+std::size_t ExpectedLines(std::string_view text)
+{
+    const std::string_view sample = text.substr(0, 256 * 1024);
+    std::size_t ends = 1;
+    for (const char c : sample)
+        ends += c == '\r' || c == '\n';
+    if (sample.size() == text.size())
+        return ends;
+    return ends * (text.size() / sample.size() + 1);
+}
+
+} // namespace
+
+#ifdef ZYNOR_X86
+
+namespace {
+
+// One bit for each NUL, CR or LF of 64 bytes.
+std::uint64_t LineEndMaskSse2(const char* p)
+{
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        bits |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * part);
+    }
+    return bits;
+}
+
+__attribute__((target("avx2"))) std::size_t LineEndMasksAvx2(const char* p, std::size_t blocks, std::uint64_t* masks)
+{
+    const __m256i nul = _mm256_setzero_si256();
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    for (std::size_t k = 0; k < blocks; ++k, p += 64) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        const __m256i hitLow = _mm256_or_si256(_mm256_cmpeq_epi8(low, nul),
+                                               _mm256_or_si256(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(low, lf)));
+        const __m256i hitHigh = _mm256_or_si256(
+            _mm256_cmpeq_epi8(high, nul), _mm256_or_si256(_mm256_cmpeq_epi8(high, cr), _mm256_cmpeq_epi8(high, lf)));
+        masks[k] = std::uint64_t(static_cast<unsigned>(_mm256_movemask_epi8(hitLow))) |
+                   (std::uint64_t(static_cast<unsigned>(_mm256_movemask_epi8(hitHigh))) << 32);
+    }
+    return blocks;
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+} // namespace
+
+#endif
+
+void LineEndFinder::Fill()
+{
+    m_batch = m_batchEnd;
+    m_block = 0;
+    m_blocks = 0;
+    const char* const end = m_text.data() + m_text.size();
+    const char* p = m_text.data() + m_batch;
+    const std::size_t wholeBlocks = std::min<std::size_t>(kBatchBlocks, static_cast<std::size_t>(end - p) / 64);
+#ifdef ZYNOR_X86
+    if (HasAvx2()) {
+        m_blocks = LineEndMasksAvx2(p, wholeBlocks, m_masks);
+    } else {
+        for (; m_blocks < wholeBlocks; ++m_blocks)
+            m_masks[m_blocks] = LineEndMaskSse2(p + 64 * m_blocks);
+    }
+    p += 64 * m_blocks;
+#endif
+    // The rest byte by byte: a last, partial block, or everything elsewhere.
+    while (m_blocks < kBatchBlocks && p < end) {
+        std::uint64_t bits = 0;
+        const std::size_t size = std::min<std::size_t>(64, static_cast<std::size_t>(end - p));
+        for (std::size_t k = 0; k < size; ++k) {
+            if (IsLineEndOrNul(p[k]))
+                bits |= std::uint64_t(1) << k;
+        }
+        m_masks[m_blocks++] = bits;
+        p += 64;
+    }
+    m_batchEnd = std::min(m_batch + 64 * m_blocks, m_text.size());
+}
 
 std::vector<LineSpan> SplitLineSpans(std::string_view text)
 {
+    // Reserved once, so a million lines neither move nor hold two copies of
+    // the list on the way; pages never written are never taken.
     std::vector<LineSpan> spans;
+    spans.reserve(ExpectedLines(text));
+    AdviseLargePages(spans.data(), spans.capacity() * sizeof(LineSpan));
     ForEachLine(text, [&](std::size_t offset, std::size_t length) { spans.push_back({offset, length}); });
     return spans;
 }
@@ -56,7 +166,7 @@ private:
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& path)
+TextBuffer ReadWholeFileBuffer(const std::string& path)
 {
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
@@ -66,20 +176,25 @@ std::string ReadWholeFile(const std::string& path)
     // A regular file is read with one request into a buffer one byte larger
     // than its size, so the next read confirms the end; pipes and special
     // files are read until they end.
-    std::string data(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536, '\0');
+    TextBuffer data(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
     std::size_t used = 0;
     for (;;) {
-        if (used == data.size())
-            data.resize(data.size() * 2);
-        const ssize_t got = ::read(file.get(), data.data() + used, data.size() - used);
+        if (used == data.Capacity())
+            data.Grow(data.Capacity() * 2);
+        const ssize_t got = ::read(file.get(), data.Data() + used, data.Capacity() - used);
         if (got < 0)
             ThrowCannotOpenFile(path);
         if (got == 0)
             break;
         used += static_cast<std::size_t>(got);
+        data.SetSize(used);
     }
-    data.resize(used);
     return data;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    return std::string(ReadWholeFileBuffer(path).View());
 }
 
 } // namespace zynor

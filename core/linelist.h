@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/textbuffer.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,24 +23,68 @@ struct LineSpan {
     std::size_t length;
 };
 
+// Gives the positions of the bytes that can end a line (NUL, CR, LF) in
+// order. It scans a batch of 64-byte blocks at a time, each block into a bit
+// mask, so a long text is read once at full speed however many lines it holds.
+class LineEndFinder final {
+public:
+    explicit LineEndFinder(std::string_view text) : m_text(text) {}
+
+    // The offset of the next NUL, CR or LF; false after the last one.
+    bool Next(std::size_t& offset)
+    {
+        while (m_bits == 0) {
+            if (++m_block >= m_blocks) {
+                if (m_batchEnd >= m_text.size())
+                    return false;
+                Fill();
+            }
+            m_bits = m_masks[m_block];
+        }
+        offset = m_batch + m_block * 64 + static_cast<std::size_t>(__builtin_ctzll(m_bits));
+        m_bits &= m_bits - 1;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kBatchBlocks = 32;
+    // Masks the blocks from m_batchEnd on and starts at the first of them.
+    void Fill();
+
+    std::string_view m_text;
+    std::size_t m_batch = 0;    // offset of the batch's first block
+    std::size_t m_batchEnd = 0; // offset after its last block
+    std::size_t m_blocks = 0;
+    std::size_t m_block = 0;
+    std::uint64_t m_bits = 0;   // the current block's positions not yet given
+    std::uint64_t m_masks[kBatchBlocks] = {};
+};
+
 // Calls onLine(offset, length) for every line of text, in order. The one
 // implementation of the reading rule; everything else is built on it.
 template <class OnLine>
 void ForEachLine(std::string_view text, OnLine&& onLine)
 {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* p = begin;
-    while (p != end && *p != '\0') {
-        const char* start = p;
-        while (p != end && *p != '\0' && *p != '\r' && *p != '\n')
-            ++p;
-        onLine(static_cast<std::size_t>(start - begin), static_cast<std::size_t>(p - start));
-        if (p != end && *p == '\r')
-            ++p;
-        if (p != end && *p == '\n')
-            ++p;
+    LineEndFinder ends(text);
+    std::size_t start = 0; // where the next line starts
+    std::size_t at = 0;
+    while (ends.Next(at)) {
+        if (at < start)
+            continue; // the LF of a CR LF, stepped over already
+        if (text[at] == '\0') {
+            // The text ends here; a line has begun only if a byte came first.
+            if (at > start)
+                onLine(start, at - start);
+            return;
+        }
+        onLine(start, at - start);
+        start = at + 1;
+        if (text[at] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
     }
+    // A line end at the very end adds no line.
+    if (start < text.size())
+        onLine(start, text.size() - start);
 }
 
 std::vector<LineSpan> SplitLineSpans(std::string_view text);
@@ -46,6 +93,7 @@ std::string TextForm(const LineList& lines);
 
 // Reads a whole file with one read request. Fails with "Cannot open file <path>"
 // when it cannot be opened or read to its end.
+TextBuffer ReadWholeFileBuffer(const std::string& path);
 std::string ReadWholeFile(const std::string& path);
 
 } // namespace zynor

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace std::string_literals;
@@ -39,6 +40,41 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ByteOrderMarkKept", "\xEF\xBB\xBF" "A\r\nB", {"\xEF\xBB\xBF" "A", "B"}},
         SplitCase{"NothingTrimmed", " a \t\r\n\tb ", {" a \t", "\tb "}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The rule byte by byte, to check the block-wise search for line ends on
+// lines far longer than the table's.
+LineList PlainReadLines(const std::string& text)
+{
+    LineList lines;
+    std::size_t p = 0;
+    while (p < text.size() && text[p] != '\0') {
+        std::string line;
+        while (p < text.size() && text[p] != '\0' && text[p] != '\r' && text[p] != '\n')
+            line += text[p++];
+        lines.push_back(line);
+        if (p < text.size() && text[p] == '\r')
+            ++p;
+        if (p < text.size() && text[p] == '\n')
+            ++p;
+    }
+    return lines;
+}
+
+TEST(ReadLines, LongLinesFollowTheRule)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 500; ++round) {
+        std::string text;
+        const std::size_t size = random() % 2000;
+        // Line ends grow rarer from round to round; a NUL turns up now and then.
+        const unsigned rarity = 2 + round % 120;
+        for (std::size_t k = 0; k < size; ++k) {
+            const unsigned roll = random() % (rarity * 40);
+            text += roll == 0 ? '\0' : roll < 21 ? '\r' : roll < 40 ? '\n' : static_cast<char>('a' + roll % 26);
+        }
+        ASSERT_EQ(zynor::ReadLines(text), PlainReadLines(text)) << "round " << round;
+    }
+}
 
 TEST(TextForm, EveryLineEndsWithCrLf)
 {
