@@ -1,0 +1,232 @@
+// Measures the engine on a large collection against the standard tools:
+// the load against wc -l, the search against LC_ALL=C grep -c -i -F, and the
+// peak memory against the file's size. Ends with one line per figure:
+// name value target ok|FAIL.
+
+#include "bench/benchphrases.h"
+#include "core/baza.h"
+#include "core/scan.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRepetitions = 7;
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Pair {
+    double ours;
+    double tool;
+};
+
+// The best of several runs of each side, taken in turns so that a busy
+// moment of the machine hits both alike.
+Pair Best(const std::function<double()>& ours, const std::function<double()>& tool)
+{
+    Pair best{1e9, 1e9};
+    for (int k = 0; k < kRepetitions; ++k) {
+        best.tool = std::min(best.tool, tool());
+        best.ours = std::min(best.ours, ours());
+    }
+    return best;
+}
+
+// Runs a tool directly (no shell in between, so its time is its own) and
+// returns what it wrote to standard output.
+std::string Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {})
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings(extraEnv);
+    for (char** e = environ; *e != nullptr; ++e)
+        envStrings.emplace_back(*e);
+    std::vector<char*> env;
+    for (auto& e : envStrings)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        throw std::runtime_error("cannot start " + args[0]);
+    }
+    std::string output;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<std::size_t>(got));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return output;
+}
+
+// Plain in-memory collaborators; the pump does nothing.
+class Rows final : public zynor::ResultSink {
+public:
+    void Clear() override { m_lines.clear(); }
+    void AppendLine(std::size_t lineIndex, int) override { m_lines.push_back(lineIndex); }
+    void AppendText(std::string, int) override { m_lines.push_back(static_cast<std::size_t>(-1)); }
+    std::size_t Count() const override { return m_lines.size(); }
+
+private:
+    std::vector<std::size_t> m_lines;
+};
+
+class Busy final : public zynor::BusyMarker {
+public:
+    void SetText(std::string_view text) override { m_text = text; }
+    std::string Text() const override { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+class NoProgress final : public zynor::ProgressSink {
+public:
+    void Open(std::size_t) override {}
+    void Advance() override {}
+    void Close() override {}
+};
+
+class NoPump final : public zynor::MessagePump {
+public:
+    void Pump() override {}
+};
+
+class TextBox final : public zynor::TextSource, public zynor::TextSink {
+public:
+    std::string Text() const override { return m_text; }
+    void SetText(const std::string& text) override { m_text = text; }
+
+private:
+    std::string m_text;
+};
+
+struct Figure {
+    std::string name;
+    double value;
+    double target;
+    bool ok;
+};
+
+double Ms(double seconds) { return seconds * 1000.0; }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s COLLECTION\n", argv[0]);
+        return 2;
+    }
+    const std::string path = argv[1];
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return 2;
+    }
+    const double fileBytes = static_cast<double>(info.st_size);
+    std::vector<Figure> figures;
+
+    // Load against wc -l.
+    zynor::Baza baza;
+    std::string wcOutput;
+    // Timed as at start-up, into an empty collection: releasing the previous
+    // run's copy is no part of a load.
+    const Pair loadTimes = Best(
+        [&] {
+            baza = zynor::Baza();
+            const auto start = std::chrono::steady_clock::now();
+            baza.Load(path);
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        },
+        [&] { return Seconds([&] { wcOutput = Run({"wc", "-l", path}); }); });
+    const double load = loadTimes.ours;
+    const double wc = loadTimes.tool;
+    std::printf("collection: %s, %.1f MB, %zu lines (wc -l: %s)\n", path.c_str(), fileBytes / 1e6, baza.Count(),
+                wcOutput.substr(0, wcOutput.find(' ')).c_str());
+    std::printf("load: %.1f ms, wc -l: %.1f ms\n", Ms(load), Ms(wc));
+    figures.push_back({"load_vs_wc_l", load / wc, 3.0, load <= 3.0 * wc});
+
+    // FiltrujDane against grep.
+    Rows rows;
+    Busy busy;
+    NoProgress progress;
+    NoPump pump;
+    TextBox box;
+    TextBox counter;
+    const zynor::ScanContext context{rows, busy, progress, pump, box, counter};
+    const struct {
+        const char* name;
+        std::string_view phrase;
+    } searches[] = {{"frequent", zynor::bench::kFrequentPhrase},
+                    {"rare", zynor::bench::kRarePhrase},
+                    {"absent", zynor::bench::kAbsentPhrase}};
+    for (const auto& search : searches) {
+        const std::string phrase(search.phrase);
+        std::string grepOutput;
+        box.SetText(phrase);
+        const Pair times =
+            Best([&] { return Seconds([&] { zynor::FiltrujDane(baza, phrase, context); }); },
+                 [&] {
+                     return Seconds([&] {
+                         grepOutput = Run({"grep", "-c", "-i", "-F", "-e", phrase, path}, {"LC_ALL=C"});
+                     });
+                 });
+        const double scan = times.ours;
+        const double grep = times.tool;
+        const std::size_t grepCount = std::strtoull(grepOutput.c_str(), nullptr, 10);
+        const bool sameCount = grepCount == rows.Count();
+        std::printf("search %s \"%s\": %.1f ms, %zu rows; grep -c -i -F: %.1f ms, %zu lines%s\n", search.name,
+                    phrase.c_str(), Ms(scan), rows.Count(), Ms(grep), grepCount,
+                    sameCount ? "" : "  COUNTS DIFFER");
+        figures.push_back({std::string("search_") + search.name + "_vs_grep", scan / grep, 0.5,
+                           sameCount && scan <= 0.5 * grep});
+    }
+
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    std::printf("peak memory: %.1f MB for a %.1f MB file\n", peak / 1e6, fileBytes / 1e6);
+    figures.push_back({"peak_memory_vs_file", peak / fileBytes, 1.3, peak <= 1.3 * fileBytes});
+
+    bool allOk = true;
+    for (const auto& f : figures) {
+        std::printf("%s %.3f %.3f %s\n", f.name.c_str(), f.value, f.target, f.ok ? "ok" : "FAIL");
+        allOk = allOk && f.ok;
+    }
+    return allOk ? 0 : 1;
+}

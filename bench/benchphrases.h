@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace zynor::bench {
+
+// The phrases the generator plants and the benchmark looks for (Windows-1250).
+// The frequent one stands in about one line of twenty, the rare one in about
+// one of ten thousand, both in mixed letter case; the absent one is built of
+// words the generator never writes.
+inline constexpr std::string_view kFrequentPhrase = "ala ma kota";
+inline constexpr std::string_view kRarePhrase = "cicha woda brzegi rwie";
+inline constexpr std::string_view kAbsentPhrase = "m\xB3y\xF1skie ko\xB3o";
+
+} // namespace zynor::bench
