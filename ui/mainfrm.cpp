@@ -1,5 +1,6 @@
 #include "ui/mainfrm.h"
 
+#include "core/identity.h"
 #include "core/scan.h"
 #include "core/systemclock.h"
 #include "export/builders.h"
@@ -11,7 +12,10 @@
 #include "frmutils/qtsettings.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
+#include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "platform/shell.h"
+#include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
 #include "ui/resultrows.h"
@@ -33,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -119,6 +124,18 @@ public:
 
 private:
     ResultModel& m_model;
+};
+
+// Counts the scans running, nested through the message pump or not.
+class ScanDepth final {
+public:
+    explicit ScanDepth(int& depth) : m_depth(depth) { ++m_depth; }
+    ~ScanDepth() { --m_depth; }
+    ScanDepth(const ScanDepth&) = delete;
+    ScanDepth& operator=(const ScanDepth&) = delete;
+
+private:
+    int& m_depth;
 };
 
 } // namespace
@@ -311,6 +328,7 @@ void TMainFrm::CreateConnections()
     connect(m_speedButton3, &QToolButton::clicked, this, &TMainFrm::SpeedButton4onclick);
     connect(m_speedButton4, &QToolButton::clicked, this, &TMainFrm::SpeedButton4Click);
     connect(m_speedButton5, &QToolButton::clicked, this, &TMainFrm::SpeedButton5Click);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TMainFrm::SessionCommitData, Qt::DirectConnection);
 
     connect(m_wyniki->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainFrm::WynikiSelectItem);
 
@@ -422,8 +440,13 @@ void TMainFrm::RunScan(const std::string& query)
     WaitProgress progress;
     const LineEditText searchBox(*m_edit1);
     LabelText counter(*m_licznik);
-    const BatchScope batch(*m_model);
-    FiltrujDane(m_baza, query, ScanContext{*m_model, busy, progress, pump, searchBox, counter});
+    {
+        const ScanDepth depth(m_scanDepth);
+        const BatchScope batch(*m_model);
+        FiltrujDane(m_baza, query, ScanContext{*m_model, busy, progress, pump, searchBox, counter});
+    }
+    if (m_closeAllowed && m_scanDepth == 0)
+        close();
 }
 
 void TMainFrm::WynikiSelectItem()
@@ -517,33 +540,108 @@ void TMainFrm::SetPrinter(std::unique_ptr<TextPrinter> printer)
     m_printer = std::move(printer);
 }
 
-void TMainFrm::SpeedButton4Click() {}
+void TMainFrm::SpeedButton4Click()
+{
+    OpenTarget(std::string(MakerSiteUrl));
+}
 
-void TMainFrm::SpeedButton5Click() {}
+void TMainFrm::SpeedButton5Click()
+{
+    // The box made at start-up is shown again each time, so it opens where
+    // it was last closed.
+    auto* about = findChild<Tabout*>(QString(), Qt::FindDirectChildrenOnly);
+    if (about == nullptr)
+        about = new Tabout(this);
+    about->exec();
+}
 
-void TMainFrm::Oautorach1Click() {}
+void TMainFrm::Oautorach1Click()
+{
+    SpeedButton5Click();
+}
 
-void TMainFrm::StronaWWWprogramu1Click() {}
+void TMainFrm::StronaWWWprogramu1Click()
+{
+    OpenTarget(std::string(ProgramPageUrl));
+}
 
-void TMainFrm::BRINOSoftware1Click() {}
+void TMainFrm::BRINOSoftware1Click()
+{
+    OpenTarget(std::string(MakerSiteUrl));
+}
 
-void TMainFrm::Pomoc1Click() {}
+void TMainFrm::Pomoc1Click()
+{
+    OpenTarget(m_appDir + "dane/pomoc/pomoc.htm");
+}
 
-void TMainFrm::Uaktualnijprogram1Click() {}
+void TMainFrm::Uaktualnijprogram1Click()
+{
+    const MessageRequest question{"Pytanie:", "Czy jesteś teraz połączony z Internetem?", MessageIcon::Question,
+                                  MessageButtons::YesNo};
+    if (ShowMessage(nullptr, question) == MessageAnswer::Yes)
+        OpenTarget(std::string(UpdatePageUrl));
+}
 
+// The one place the configuration file is written. A scan must not lose its
+// window, and a write that fails keeps the program running: the keys written
+// so far stay, the next attempt writes everything again.
 bool TMainFrm::FormCloseQuery()
 {
+    if (BusyText() == kBusyText) {
+        ShowMessage(nullptr, MessageRequest{ApplicationTitle().toStdString(), "Program pracuje ...", MessageIcon::None,
+                                            MessageButtons::Ok});
+        return false;
+    }
+    const MessageRequest question{"Pytanie:", "Zakończyć pracę programu?", MessageIcon::Question,
+                                  MessageButtons::YesNo};
+    if (ShowMessage(this, question) != MessageAnswer::Yes)
+        return false;
+    try {
+        const std::string file = ConfigPath(m_appDir);
+        SaveFormPlacement(*this, file);
+        WriteConfigInt("Wyniki-height", m_memo->height(), file);
+        SaveFont(*m_wyniki, file, "Wyniki_font");
+        SaveFont(*m_memo, file, "LOOpa_font");
+    } catch (const std::exception& e) {
+        ShowExceptionReport(e.what());
+        return false;
+    } catch (...) {
+        ShowExceptionReport(std::string());
+        return false;
+    }
     return true;
+}
+
+// A log-off or shutdown asks the same question; a no, or a failed write,
+// refuses it. Without leave to interact the program can ask nothing and lets
+// the session end as it is.
+void TMainFrm::SessionCommitData(QSessionManager& manager)
+{
+    if (!manager.allowsInteraction())
+        return;
+    const bool mayEnd = FormCloseQuery();
+    manager.release();
+    if (!mayEnd)
+        manager.cancel();
 }
 
 // ---- End of the parts filled in elsewhere. --------------------------------
 
 void TMainFrm::closeEvent(QCloseEvent* event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!m_closeAllowed && !FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    // Allowed from inside a scan's message pump: the scan still needs its
+    // window and the collection, so the close waits for the scan to end.
+    if (m_scanDepth > 0) {
+        m_closeAllowed = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)

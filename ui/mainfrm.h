@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QSessionManager;
 class QStatusBar;
 class QTextEdit;
 class QToolButton;
@@ -104,12 +105,16 @@ private:
     void SetPreviewText(const QString& text);
     void ChangeFont(QWidget& target);
     void RunScan(const std::string& query);
+    void SessionCommitData(QSessionManager& manager);
 
     std::optional<std::string> m_appDirGiven;
     std::string m_appDir;
     Baza m_baza;
     QClipboard* m_clipboard = nullptr;
     int m_previewHeight = 133;
+    // Scans running now, and a close that was allowed while one ran.
+    int m_scanDepth = 0;
+    bool m_closeAllowed = false;
 
     QWidget* m_client;
     QFrame* m_panel1;
