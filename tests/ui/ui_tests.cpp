@@ -388,10 +388,21 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(window->Results().rowCount(), 50);
 
-        // Alt+O presses "&O autorach".
+        // Alt+O presses "&O autorach", which shows the about box modally.
         QSignalSpy about(Child<QToolButton>(*window, "SpeedButton5"), &QToolButton::clicked);
+        QTimer closeAbout;
+        QObject::connect(&closeAbout, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closeAbout.start(20);
         QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(about.size(), 1);
+        closeAbout.stop();
+        // The offscreen platform leaves the hidden box active; a desktop
+        // gives the activation back to the main window.
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
         // Alt+Z and Alt+I open the menus.
         for (const auto& [key, name] : {std::pair{Qt::Key_Z, "Edycja1"}, std::pair{Qt::Key_I, "Informacje1"}}) {
