@@ -35,21 +35,17 @@ void ResultModel::Clear()
 
 void ResultModel::AppendLine(std::size_t lineIndex, int icon)
 {
-    const Row row{lineIndex, static_cast<std::uint32_t>(icon), 0};
-    if (m_batching) {
-        m_pending.push_back(row);
-        return;
-    }
-    const int at = static_cast<int>(m_rows.size());
-    beginInsertRows(QModelIndex(), at, at);
-    m_rows.push_back(row);
-    endInsertRows();
+    Append(Row{lineIndex, static_cast<std::uint32_t>(icon), 0});
 }
 
 void ResultModel::AppendText(std::string text, int icon)
 {
     m_owned.push_back(std::move(text));
-    const Row row{m_owned.size() - 1, static_cast<std::uint32_t>(icon), 1};
+    Append(Row{m_owned.size() - 1, static_cast<std::uint32_t>(icon), 1});
+}
+
+void ResultModel::Append(const Row& row)
+{
     if (m_batching) {
         m_pending.push_back(row);
         return;

@@ -55,6 +55,8 @@ private:
     };
     static_assert(sizeof(Row) == 16);
 
+    void Append(const Row& row);
+
     const Baza& m_baza;
     std::vector<Row> m_rows;
     std::vector<Row> m_pending;

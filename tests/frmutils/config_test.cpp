@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "core/linelist.h"
 
+#include "tests/support/tempfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,26 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zynor;
 
-class TempFolder final {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "zynor-config-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(m_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using zynor::test::TempFolder;
+using zynor::test::WriteBytes;
 
 TEST(ConfigInt, TheIntegerRule)
 {
@@ -65,7 +49,7 @@ TEST(ConfigInt, TheIntegerRule)
 
 TEST(ConfigInt, ReadsAndWritesInTheSectionKonfiguracja)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const std::string file = folder.File("konfiguracja.ini");
     EXPECT_EQ(ReadConfigInt("Wyniki-height", 100, file), 100);
 
@@ -82,7 +66,7 @@ TEST(ConfigInt, ReadsAndWritesInTheSectionKonfiguracja)
 
 TEST(FontDescription, MissingFileOrSectionGivesANewFont)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const FontDescription font = LoadFontDescription(folder.File("brak.ini"), "Wyniki_font");
     EXPECT_EQ(font.face, "MS Sans Serif");
     EXPECT_EQ(font.size, 8);
@@ -96,7 +80,7 @@ TEST(FontDescription, MissingFileOrSectionGivesANewFont)
 
 TEST(FontDescription, ReadsEachKeyByItsRule)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const std::string file = folder.File("konfiguracja.ini");
     WriteBytes(file, "[Wyniki_font]\r\n"
                      "face=\r\n"      // empty: the face stays
@@ -124,7 +108,7 @@ TEST(FontDescription, ReadsEachKeyByItsRule)
 
 TEST(FontDescription, RoundTripsInKeyOrder)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const std::string file = folder.File("konfiguracja.ini");
     FontDescription list;
     list.face = "Times New Roman";
@@ -144,7 +128,7 @@ TEST(FontDescription, RoundTripsInKeyOrder)
 
 TEST(Placement, NormalAndMaximizedRoundTrip)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const std::string file = folder.File("konfiguracja.ini");
     const FormPlacement designed{315, 250, 616, 518, WindowState::Normal};
     EXPECT_EQ(LoadPlacementValues(designed, file, "MainFrm"), designed);
@@ -167,7 +151,7 @@ TEST(Placement, NormalAndMaximizedRoundTrip)
 
 TEST(Placement, WindowStateTakesTheLowestByte)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const std::string file = folder.File("konfiguracja.ini");
     const FormPlacement current{315, 250, 616, 518, WindowState::Minimized};
     struct Case {
@@ -187,7 +171,7 @@ TEST(Placement, WindowStateTakesTheLowestByte)
 
 TEST(Placement, AFailedWriteStopsAtItsKey)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-config");
     const std::string file = folder.File("konfiguracja.ini");
     WriteBytes(file, "[MainFrm]\r\nleft=1\r\n");
     ::chmod(file.c_str(), 0444);

@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "core/linelist.h"
 
+#include "tests/support/tempfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,26 +36,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-class TempFolder final {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "zynor-profile-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(m_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using zynor::test::TempFolder;
+using zynor::test::WriteBytes;
 
 struct ReadCase {
     const char* section;
@@ -178,7 +162,7 @@ TEST(Profile, WritingIntoSmallTexts)
 
 TEST(ProfileFile, ReadsAndWritesThroughTheFile)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-profile");
     const std::string path = folder.File("konfiguracja.ini");
     const ProfileFile file(path);
     EXPECT_EQ(file.ReadString("s", "k", "domyslna"), "domyslna"); // no file yet
@@ -200,7 +184,7 @@ TEST(ProfileFile, ReadsAndWritesThroughTheFile)
 
 TEST(ProfileFile, ReadsNeverFail)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-profile");
     EXPECT_EQ(ProfileFile(folder.File("missing/x.ini")).ReadString("s", "k", "d"), "d");
     EXPECT_EQ(ProfileFile(folder.File("")).ReadString("s", "k", "d"), "d"); // a folder
     EXPECT_EQ(ProfileFile("/dev/full").ReadString("s", "k", "d"), "d");     // endless zeros
@@ -208,7 +192,7 @@ TEST(ProfileFile, ReadsNeverFail)
 
 TEST(ProfileFile, FailedWritesChangeNothingAndNameThePath)
 {
-    TempFolder folder;
+    TempFolder folder("zynor-profile");
     const std::string readOnly = folder.File("readonly.ini");
     WriteBytes(readOnly, Fixture());
     ::chmod(readOnly.c_str(), 0444);
