@@ -1,6 +1,6 @@
 #include "frmutils/qtsettings.h"
 
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 
 #include <QApplication>
 #include <QColor>
@@ -100,7 +100,7 @@ std::int32_t ValueFromRgb(const QColor& color)
 
 std::string SectionOf(const QWidget& window)
 {
-    return EncodeCp1250(window.objectName().toStdU16String());
+    return ToCp1250(window.objectName());
 }
 
 WindowState StateOf(const QWidget& window)
@@ -144,7 +144,7 @@ void ApplyFont(QWidget& target, const FontDescription& description)
 
     // A fresh font: no strikeout, and nothing else of the widget's old font.
     QFont font;
-    font.setFamilies({QString::fromStdU16String(DecodeCp1250(description.face))});
+    font.setFamilies({FromCp1250(description.face)});
     font.setPixelSize(pixelSize);
     font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(description.italic);
@@ -172,7 +172,7 @@ FontDescription DescribeFont(const QWidget& target)
 
     const QStringList families = font.families();
     const QString face = families.isEmpty() ? font.family() : families.first();
-    description.face = EncodeCp1250(face.toStdU16String()).substr(0, kFontFaceMax);
+    description.face = ToCp1250(face).substr(0, kFontFaceMax);
 
     int pixels = font.pixelSize();
     if (pixels <= 0)

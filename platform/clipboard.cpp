@@ -1,7 +1,7 @@
 #include "platform/clipboard.h"
 
 #include "core/error.h"
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 
 #include <QByteArray>
 #include <QClipboard>
@@ -23,7 +23,7 @@ void SetClipboardCp1250(const std::string& bytes)
 
     auto data = std::make_unique<QMimeData>();
     data->setData(kCp1250TextMime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    data->setText(QString::fromStdU16String(DecodeCp1250(bytes)));
+    data->setText(FromCp1250(bytes));
     // The clipboard takes ownership and drops whatever it held before.
     clipboard->setMimeData(data.release());
 }

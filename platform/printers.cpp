@@ -1,6 +1,6 @@
 #include "platform/printers.h"
 
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,7 +13,7 @@ namespace {
 
 void Render(QPrinter& printer, std::string_view bytes)
 {
-    QString text = QString::fromStdU16String(DecodeCp1250(bytes));
+    QString text = FromCp1250(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QTextDocument document;
     document.setPlainText(text);

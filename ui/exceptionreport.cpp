@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <exception>
 #include <utility>
 
 namespace zynor {
@@ -47,6 +48,17 @@ void ShowExceptionReport(const std::string& utf8Message)
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromUtf8(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+void ReportCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowExceptionReport(e.what());
+    } catch (...) {
+        ShowExceptionReport(std::string());
+    }
 }
 
 void SetExceptionReportHook(ExceptionReportHook hook)

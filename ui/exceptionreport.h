@@ -19,6 +19,10 @@ std::string ExceptionReportText(const std::string& utf8Message);
 // title, the stop icon and one OK button.
 void ShowExceptionReport(const std::string& utf8Message);
 
+// Shows the report for the exception being handled; called inside a catch
+// block. An exception of no known kind reports an empty message.
+void ReportCurrentException();
+
 // Tests record the reports instead of showing a modal box. The hook receives
 // the text as the box would show it; an empty hook restores the box.
 using ExceptionReportHook = std::function<void(const std::string& text)>;

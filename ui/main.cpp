@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <exception>
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +18,8 @@ int main(int argc, char* argv[])
         zynor::Tabout about(&mainFrm);
         mainFrm.show();
         QApplication::exec();
-    } catch (const std::exception& e) {
-        zynor::ShowExceptionReport(e.what());
     } catch (...) {
-        zynor::ShowExceptionReport(std::string());
+        zynor::ReportCurrentException();
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "frmutils/config.h"
 #include "frmutils/qtsettings.h"
 #include "platform/clipboard.h"
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "platform/shell.h"
@@ -58,17 +58,6 @@ constexpr int kSearchBarHeight = 33;
 constexpr int kSplitterHeight = 3;
 constexpr int kBottomPanelHeight = 21;
 constexpr int kSpacerWidth = 20;
-
-QString FromCp1250(std::string_view bytes)
-{
-    const std::u16string text = DecodeCp1250(bytes);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToCp1250(const QString& text)
-{
-    return EncodeCp1250(text.toStdU16String());
-}
 
 const QString kWelcomeText = QStringLiteral(
     "Witamy w programie Zynor 4.\n"
@@ -367,11 +356,8 @@ void TMainFrm::FormCreate()
     for (const auto& step : steps) {
         try {
             step();
-        } catch (const std::exception& e) {
-            ShowExceptionReport(e.what());
-            return;
         } catch (...) {
-            ShowExceptionReport(std::string());
+            ReportCurrentException();
             return;
         }
     }
@@ -512,8 +498,6 @@ void TMainFrm::Drukujzaznaczone1Click()
     DrukujZaznaczone();
 }
 
-// ---- Filled in by the export and about parts of the program. --------------
-
 void TMainFrm::KopiujZaznaczone()
 {
     SetClipboardCp1250(BuildClipboardText(SelectedTexts()));
@@ -603,11 +587,8 @@ bool TMainFrm::FormCloseQuery()
         WriteConfigInt("Wyniki-height", m_memo->height(), file);
         SaveFont(*m_wyniki, file, "Wyniki_font");
         SaveFont(*m_memo, file, "LOOpa_font");
-    } catch (const std::exception& e) {
-        ShowExceptionReport(e.what());
-        return false;
     } catch (...) {
-        ShowExceptionReport(std::string());
+        ReportCurrentException();
         return false;
     }
     return true;
@@ -625,8 +606,6 @@ void TMainFrm::SessionCommitData(QSessionManager& manager)
     if (!mayEnd)
         manager.cancel();
 }
-
-// ---- End of the parts filled in elsewhere. --------------------------------
 
 void TMainFrm::closeEvent(QCloseEvent* event)
 {

@@ -75,7 +75,6 @@ public slots:
     void Zapiszwynikidopliku1Click();
     void Drukujzaznaczone1Click();
 
-    // ---- Filled in by the export and about parts of the program. ----------
     // Export of the selected rows.
     void KopiujZaznaczone();
     void ZapiszZaznaczone();
@@ -90,7 +89,6 @@ public slots:
     void Uaktualnijprogram1Click();
     // The close request: whether the window may close.
     bool FormCloseQuery();
-    // ---- End of the parts filled in elsewhere. ----------------------------
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,21 +1,11 @@
 #include "ui/resultmodel.h"
 
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace zynor {
-
-namespace {
-
-QString ToQString(std::string_view bytes)
-{
-    const std::u16string text = DecodeCp1250(bytes);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 ResultModel::ResultModel(const Baza& baza, QObject* parent)
     : QAbstractListModel(parent), m_baza(baza)
@@ -114,7 +104,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ToQString(TextAt(index.row()));
+        return FromCp1250(TextAt(index.row()));
     case Qt::DecorationRole: {
         const int icon = IconAt(index.row());
         return icon >= 0 && icon < 2 ? QVariant(m_icons[icon]) : QVariant();
@@ -130,7 +120,7 @@ bool ResultModel::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     // The edited text belongs to the row; the collection keeps its line.
     Row& row = m_rows[static_cast<std::size_t>(index.row())];
-    m_owned.push_back(EncodeCp1250(value.toString().toStdU16String()));
+    m_owned.push_back(ToCp1250(value.toString()));
     row.ref = m_owned.size() - 1;
     row.owned = 1;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -70,24 +70,6 @@ void ResultView::SetResultModel(ResultModel* model)
     setModel(model);
 }
 
-std::vector<int> ResultView::SelectedRowNumbers() const
-{
-    std::vector<std::pair<int, int>> ranges;
-    if (selectionModel()) {
-        for (const QItemSelectionRange& range : selectionModel()->selection())
-            ranges.emplace_back(range.top(), range.bottom());
-    }
-    std::sort(ranges.begin(), ranges.end());
-    std::vector<int> rows;
-    int next = 0;
-    for (const auto& [top, bottom] : ranges) {
-        for (int row = std::max(top, next); row <= bottom; ++row)
-            rows.push_back(row);
-        next = std::max(next, bottom + 1);
-    }
-    return rows;
-}
-
 int ResultView::FirstSelectedRow() const
 {
     int first = -1;

@@ -3,7 +3,6 @@
 #include <QTableView>
 
 #include <string>
-#include <vector>
 
 namespace zynor {
 
@@ -21,9 +20,8 @@ public:
     void SetResultModel(ResultModel* model);
     ResultModel* Model() const { return m_model; }
 
-    // The selected rows from the top downwards, whatever order they were
-    // selected in; -1 when none is selected.
-    std::vector<int> SelectedRowNumbers() const;
+    // The topmost selected row, whatever order the rows were selected in; -1
+    // when none is selected.
     int FirstSelectedRow() const;
 
 protected:

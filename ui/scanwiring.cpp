@@ -1,6 +1,6 @@
 #include "ui/scanwiring.h"
 
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 #include "ui/czekaj.h"
 #include "ui/resultmodel.h"
 
@@ -13,16 +13,6 @@
 
 namespace zynor {
 
-namespace {
-
-QString FromCp1250(std::string_view bytes)
-{
-    const std::u16string text = DecodeCp1250(bytes);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 const char* const StatusBarBusyMarker::kProperty = "simpleText";
 
 void StatusBarBusyMarker::SetText(std::string_view text)
@@ -32,7 +22,7 @@ void StatusBarBusyMarker::SetText(std::string_view text)
 
 std::string StatusBarBusyMarker::Text() const
 {
-    return EncodeCp1250(m_bar.property(kProperty).toString().toStdU16String());
+    return ToCp1250(m_bar.property(kProperty).toString());
 }
 
 EventPump::EventPump(ResultModel& model, int intervalMs)
@@ -100,7 +90,7 @@ void WaitProgress::Close()
 
 std::string LineEditText::Text() const
 {
-    return EncodeCp1250(m_edit.text().toStdU16String());
+    return ToCp1250(m_edit.text());
 }
 
 void LabelText::SetText(const std::string& text)

@@ -2,7 +2,6 @@
 
 #include "ui/exceptionreport.h"
 
-#include <exception>
 
 namespace zynor {
 
@@ -12,10 +11,8 @@ bool ZynorApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowExceptionReport(e.what());
     } catch (...) {
-        ShowExceptionReport(std::string());
+        ReportCurrentException();
     }
     return false;
 }

@@ -3,7 +3,7 @@
 
 #include "core/linelist.h"
 #include "platform/clipboard.h"
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "exportfakes.h"
@@ -33,11 +33,6 @@ using namespace zynor;
 
 namespace {
 
-std::string Cp1250(const QString& text)
-{
-    return EncodeCp1250(text.toStdU16String());
-}
-
 std::string Read(const std::string& path)
 {
     return ReadWholeFile(path);
@@ -65,7 +60,7 @@ public:
         root.mkpath(QStringLiteral("dane/cytaty"));
         std::string bytes;
         for (const QString& quote : Quotes())
-            bytes += Cp1250(quote) + "\r\n";
+            bytes += ToCp1250(quote) + "\r\n";
         bytes += "KONIEC\r\n";
         QFile quotes(root.filePath(QStringLiteral("dane/cytaty/cytaty.dbc")));
         if (quotes.open(QIODevice::WriteOnly))
@@ -150,7 +145,7 @@ private slots:
         for (std::size_t i = 0; i < ways.size(); ++i) {
             QGuiApplication::clipboard()->setText(QStringLiteral("poprzedni"));
             ways[i]();
-            QCOMPARE(ClipboardBytes(), QByteArray::fromStdString(Cp1250(expected)));
+            QCOMPARE(ClipboardBytes(), QByteArray::fromStdString(ToCp1250(expected)));
             QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         }
 
@@ -189,7 +184,7 @@ private slots:
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printed.printed.size(), 3u);
         QCOMPARE(printed.printed.back(), Read(folder.Path() + "Zynor.txt"));
-        QCOMPARE(ReadLines(printed.printed.back()).front(), Cp1250(Quotes()[3]));
+        QCOMPARE(ReadLines(printed.printed.back()).front(), ToCp1250(Quotes()[3]));
     }
 
     void savedPageThroughTheRealDialog()
@@ -217,10 +212,10 @@ private slots:
         const std::string shipped = Read(folder.Path() + "dane/szablony_html/szablon.html");
         QCOMPARE(written.substr(0, shipped.size()), shipped);
         const LineList lines = ReadLines(written.substr(shipped.size()));
-        QCOMPARE(lines.front(), Cp1250(QStringLiteral(
+        QCOMPARE(lines.front(), ToCp1250(QStringLiteral(
                                     "<font class=header>Wyszukane cytaty, zawierające: <u>gęś &lt;i&gt;</u></font><br><br><ol>")));
-        QCOMPARE(lines[1], Cp1250(QStringLiteral("<li>Cytat 1: zażółć gęślą jaźń &amp; &lt;ŹDŹBŁO&gt;</li>")));
-        QCOMPARE(lines[3], Cp1250(QStringLiteral("<li>Cytat 7: zażółć gęślą jaźń &amp; &lt;ŹDŹBŁO&gt;</li>")));
+        QCOMPARE(lines[1], ToCp1250(QStringLiteral("<li>Cytat 1: zażółć gęślą jaźń &amp; &lt;ŹDŹBŁO&gt;</li>")));
+        QCOMPARE(lines[3], ToCp1250(QStringLiteral("<li>Cytat 7: zażółć gęślą jaźń &amp; &lt;ŹDŹBŁO&gt;</li>")));
 
         // The same name again, typed without its suffix: the question comes first.
         std::vector<MessageRequest> questions;
@@ -276,7 +271,7 @@ private slots:
 
         const QStringList quotes = Quotes();
         QCOMPARE(Read(folder.Path() + "Zynor.txt"),
-                 Cp1250(quotes[4] + "\r\n" + quotes[11] + "\r\n" +
+                 ToCp1250(quotes[4] + "\r\n" + quotes[11] + "\r\n" +
                         QStringLiteral("- Cytaty pochodzą z darmowej aplikacji BRINO Software Zynor 4.2 (04032003), "
                                        "https://www.brino.example\r\n")));
         QProcess pdftotext;

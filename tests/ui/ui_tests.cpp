@@ -2,7 +2,7 @@
 // the result list and preview, fonts, the splitter and the scans.
 
 #include "core/error.h"
-#include "platform/codec.h"
+#include "platform/qtcodec.h"
 #include "ui/czekaj.h"
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
@@ -36,17 +36,6 @@ using namespace zynor;
 
 namespace {
 
-std::string Cp1250(const QString& text)
-{
-    return EncodeCp1250(text.toStdU16String());
-}
-
-QString Text(std::string_view bytes)
-{
-    const std::u16string text = DecodeCp1250(bytes);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void WriteFile(const QString& path, const std::string& bytes)
 {
     QFile file(path);
@@ -65,7 +54,7 @@ public:
         if (withQuotes) {
             std::string bytes;
             for (const QString& quote : quotes)
-                bytes += Cp1250(quote) + "\r\n";
+                bytes += ToCp1250(quote) + "\r\n";
             bytes += "KONIEC\r\n";
             WriteFile(m_dir.filePath(QStringLiteral("dane/cytaty/cytaty.dbc")), bytes);
         }
@@ -111,7 +100,7 @@ QStringList RowTexts(const TMainFrm& window)
 {
     QStringList rows;
     for (int row = 0; row < window.Results().rowCount(); ++row)
-        rows << Text(window.Results().TextAt(row));
+        rows << FromCp1250(window.Results().TextAt(row));
     return rows;
 }
 
@@ -490,8 +479,8 @@ private slots:
         QCOMPARE(preview.toPlainText(), kQuotes[2]); // a row below leaves it
         SelectRows(window, {1});
         QCOMPARE(preview.toPlainText(), kQuotes[1]); // a row above moves it
-        QCOMPARE(window.SelectedTexts(), (std::vector<std::string>{Cp1250(kQuotes[1]), Cp1250(kQuotes[2]),
-                                                                    Cp1250(kQuotes[4])}));
+        QCOMPARE(window.SelectedTexts(), (std::vector<std::string>{ToCp1250(kQuotes[1]), ToCp1250(kQuotes[2]),
+                                                                    ToCp1250(kQuotes[4])}));
         window.ResultList().clearSelection();
         QCOMPARE(preview.toPlainText(), kQuotes[1]);
         QVERIFY(window.SelectedTexts().empty());
@@ -512,7 +501,7 @@ private slots:
         QCOMPARE(window->Preview().toPlainText(), kQuotes[3]);
         click(1, Qt::ControlModifier);
         QCOMPARE(window->Preview().toPlainText(), kQuotes[1]);
-        QCOMPARE(window->SelectedTexts(), (std::vector<std::string>{Cp1250(kQuotes[1]), Cp1250(kQuotes[3])}));
+        QCOMPARE(window->SelectedTexts(), (std::vector<std::string>{ToCp1250(kQuotes[1]), ToCp1250(kQuotes[3])}));
         click(4, Qt::ShiftModifier);
         QCOMPARE(window->SelectedTexts().size(), 4u);
     }
@@ -531,9 +520,9 @@ private slots:
         QVERIFY(editor);
         editor->setText(QStringLiteral("Zmieniony cytat ąę"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(Text(window->Results().TextAt(1)), QStringLiteral("Zmieniony cytat ąę"));
-        QCOMPARE(window->SelectedTexts(), std::vector<std::string>{Cp1250(QStringLiteral("Zmieniony cytat ąę"))});
-        QCOMPARE(Text(window->Collection().Line(1)), kQuotes[1]);
+        QTRY_COMPARE(FromCp1250(window->Results().TextAt(1)), QStringLiteral("Zmieniony cytat ąę"));
+        QCOMPARE(window->SelectedTexts(), std::vector<std::string>{ToCp1250(QStringLiteral("Zmieniony cytat ąę"))});
+        QCOMPARE(FromCp1250(window->Collection().Line(1)), kQuotes[1]);
 
         // Esc drops an edit.
         view.edit(second);
@@ -542,10 +531,10 @@ private slots:
         editor->setText(QStringLiteral("porzucony"));
         QTest::keyClick(editor, Qt::Key_Escape);
         QTRY_VERIFY(!view.findChild<QLineEdit*>() || !view.findChild<QLineEdit*>()->isVisible());
-        QCOMPARE(Text(window->Results().TextAt(1)), QStringLiteral("Zmieniony cytat ąę"));
+        QCOMPARE(FromCp1250(window->Results().TextAt(1)), QStringLiteral("Zmieniony cytat ąę"));
 
         window->SpeedButton3Click();
-        QCOMPARE(Text(window->Results().TextAt(1)), kQuotes[1]);
+        QCOMPARE(FromCp1250(window->Results().TextAt(1)), kQuotes[1]);
     }
 
     void aFontChangeKeepsTheColourAndCancelKeepsTheFont()
