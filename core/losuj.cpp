@@ -6,8 +6,6 @@ namespace zynor {
 
 namespace {
 
-constexpr int kQuotationIcon = 0;
-
 // The draw's generator. Its exact form matters: a given second and collection
 // must always give the same rows.
 class Generator final {

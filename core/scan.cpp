@@ -6,8 +6,6 @@ namespace zynor {
 
 namespace {
 
-constexpr int kQuotationIcon = 0;
-
 // Lines never hold these bytes, so a query holding one matches no line.
 bool CanMatchALine(std::string_view query)
 {

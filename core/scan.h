@@ -33,6 +33,10 @@ public:
 
 inline constexpr std::string_view kBusyText = "Trwa wyszukiwanie ...";
 
+// The icons of result rows: a quotation, and the welcome row.
+inline constexpr int kQuotationIcon = 0;
+inline constexpr int kWelcomeIcon = 1;
+
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;

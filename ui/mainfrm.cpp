@@ -350,7 +350,7 @@ void TMainFrm::FormCreate()
         [this] { LadujDane(); },
         [this] {
             AddResultRow(ToCp1250(QStringLiteral("Aby wyświetlić cytaty, skorzystaj z paska na górze okna ...")),
-                         *m_model, 1);
+                         *m_model, kWelcomeIcon);
         },
     };
     for (const auto& step : steps) {
