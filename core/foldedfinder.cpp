@@ -1,9 +1,8 @@
 #include "core/foldedfinder.h"
 
-#if defined(__x86_64__) || defined(_M_X64)
-#define ZYNOR_X86 1
-#include <immintrin.h>
-#endif
+#include "core/system.h"
+
+#include <bit>
 
 namespace zynor {
 
@@ -38,16 +37,6 @@ int Frequency(unsigned char b)
 }
 
 } // namespace
-
-std::string FoldCase(std::string_view text)
-{
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 0x20);
-    }
-    return folded;
-}
 
 FoldedFinder::FoldedFinder(std::string_view phrase) : m_size(phrase.size())
 {
@@ -129,7 +118,7 @@ std::size_t FindSse2(const Probe& p, std::size_t from, std::size_t last, Check&&
                                           _mm_cmpeq_epi8(_mm_or_si128(b, mask2), value2));
         unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(hit));
         while (bits != 0) {
-            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(bits));
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(bits));
             if (check(at))
                 return at;
             bits &= bits - 1;
@@ -139,7 +128,7 @@ std::size_t FindSse2(const Probe& p, std::size_t from, std::size_t last, Check&&
 }
 
 template <class Check>
-__attribute__((target("avx2"))) std::size_t FindAvx2(const Probe& p, std::size_t from, std::size_t last, Check&& check)
+ZYNOR_TARGET_AVX2 std::size_t FindAvx2(const Probe& p, std::size_t from, std::size_t last, Check&& check)
 {
     const __m256i mask1 = _mm256_set1_epi8(static_cast<char>(p.firstMask));
     const __m256i value1 = _mm256_set1_epi8(static_cast<char>(p.firstValue));
@@ -153,19 +142,13 @@ __attribute__((target("avx2"))) std::size_t FindAvx2(const Probe& p, std::size_t
                                              _mm256_cmpeq_epi8(_mm256_or_si256(b, mask2), value2));
         unsigned bits = static_cast<unsigned>(_mm256_movemask_epi8(hit));
         while (bits != 0) {
-            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(bits));
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(bits));
             if (check(at))
                 return at;
             bits &= bits - 1;
         }
     }
     return i;
-}
-
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
 }
 
 } // namespace
@@ -184,7 +167,7 @@ std::size_t FoldedFinder::FindVector(const unsigned char* text, std::size_t from
     };
     // Each loop returns where it stopped; found tells a hit from the end of
     // the blocks, and the rest is left to the scalar loop.
-    std::size_t next = HasAvx2() ? FindAvx2(probe, from, last, check) : FindSse2(probe, from, last, check);
+    std::size_t next = CpuHasAvx2() ? FindAvx2(probe, from, last, check) : FindSse2(probe, from, last, check);
     if (found != std::string_view::npos)
         return found;
     return next <= last ? FindScalar(text, next, last) : std::string_view::npos;

@@ -35,7 +35,4 @@ private:
     std::size_t m_second = 0;
 };
 
-// Upper-cases the bytes a to z and leaves every other byte as it is.
-std::string FoldCase(std::string_view text);
-
 } // namespace zynor

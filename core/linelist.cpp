@@ -4,15 +4,6 @@
 
 #include <algorithm>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#if defined(__x86_64__) || defined(_M_X64)
-#define ZYNOR_X86 1
-#include <immintrin.h>
-#endif
-
 namespace zynor {
 
 namespace {
@@ -55,7 +46,7 @@ std::uint64_t LineEndMaskSse2(const char* p)
     return bits;
 }
 
-__attribute__((target("avx2"))) std::size_t LineEndMasksAvx2(const char* p, std::size_t blocks, std::uint64_t* masks)
+ZYNOR_TARGET_AVX2 std::size_t LineEndMasksAvx2(const char* p, std::size_t blocks, std::uint64_t* masks)
 {
     const __m256i nul = _mm256_setzero_si256();
     const __m256i cr = _mm256_set1_epi8('\r');
@@ -73,12 +64,6 @@ __attribute__((target("avx2"))) std::size_t LineEndMasksAvx2(const char* p, std:
     return blocks;
 }
 
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 } // namespace
 
 #endif
@@ -92,7 +77,7 @@ void LineEndFinder::Fill()
     const char* p = m_text.data() + m_batch;
     const std::size_t wholeBlocks = std::min<std::size_t>(kBatchBlocks, static_cast<std::size_t>(end - p) / 64);
 #ifdef ZYNOR_X86
-    if (HasAvx2()) {
+    if (CpuHasAvx2()) {
         m_blocks = LineEndMasksAvx2(p, wholeBlocks, m_masks);
     } else {
         for (; m_blocks < wholeBlocks; ++m_blocks)
@@ -146,55 +131,17 @@ std::string TextForm(const LineList& lines)
     return text;
 }
 
-namespace {
-
-class FileHandle final {
-public:
-    explicit FileHandle(int fd) : m_fd(fd) {}
-    ~FileHandle()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-} // namespace
-
-TextBuffer ReadWholeFileBuffer(const std::string& path)
+TextBuffer ReadWholeFileBuffer(const std::string& path, FileKind kind)
 {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+    TextBuffer contents;
+    if (!ReadFileContents(path, kind, contents))
         ThrowCannotOpenFile(path);
-
-    // A regular file is read with one request into a buffer one byte larger
-    // than its size, so the next read confirms the end; pipes and special
-    // files are read until they end.
-    TextBuffer data(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == data.Capacity())
-            data.Grow(data.Capacity() * 2);
-        const ssize_t got = ::read(file.get(), data.Data() + used, data.Capacity() - used);
-        if (got < 0)
-            ThrowCannotOpenFile(path);
-        if (got == 0)
-            break;
-        used += static_cast<std::size_t>(got);
-        data.SetSize(used);
-    }
-    return data;
+    return contents;
 }
 
-std::string ReadWholeFile(const std::string& path)
+std::string ReadWholeFile(const std::string& path, FileKind kind)
 {
-    return std::string(ReadWholeFileBuffer(path).View());
+    return std::string(ReadWholeFileBuffer(path, kind).View());
 }
 
 } // namespace zynor

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/system.h"
 #include "core/textbuffer.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,7 +43,7 @@ public:
             }
             m_bits = m_masks[m_block];
         }
-        offset = m_batch + m_block * 64 + static_cast<std::size_t>(__builtin_ctzll(m_bits));
+        offset = m_batch + m_block * 64 + static_cast<std::size_t>(std::countr_zero(m_bits));
         m_bits &= m_bits - 1;
         return true;
     }
@@ -92,8 +94,8 @@ LineList ReadLines(std::string_view text);
 std::string TextForm(const LineList& lines);
 
 // Reads a whole file with one read request. Fails with "Cannot open file <path>"
-// when it cannot be opened or read to its end.
-TextBuffer ReadWholeFileBuffer(const std::string& path);
-std::string ReadWholeFile(const std::string& path);
+// when it cannot be opened or read to its end, or is not of the kind accepted.
+TextBuffer ReadWholeFileBuffer(const std::string& path, FileKind kind = FileKind::RegularOnly);
+std::string ReadWholeFile(const std::string& path, FileKind kind = FileKind::RegularOnly);
 
 } // namespace zynor

@@ -36,6 +36,7 @@ inline constexpr std::string_view kBusyText = "Trwa wyszukiwanie ...";
 // The icons of result rows: a quotation, and the welcome row.
 inline constexpr int kQuotationIcon = 0;
 inline constexpr int kWelcomeIcon = 1;
+inline constexpr int kIconCount = 2;
 
 class ProgressSink {
 public:

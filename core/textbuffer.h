@@ -32,8 +32,4 @@ private:
     std::size_t m_size = 0;
 };
 
-// Asks for large pages over the whole pages of a fresh block, where the system
-// offers them; elsewhere it does nothing.
-void AdviseLargePages(void* data, std::size_t bytes);
-
 } // namespace zynor

@@ -9,9 +9,7 @@
 
 namespace zynor {
 
-namespace {
-
-void Render(QPrinter& printer, std::string_view bytes)
+void RenderText(QPrinter& printer, std::string_view bytes)
 {
     QString text = FromCp1250(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -20,8 +18,6 @@ void Render(QPrinter& printer, std::string_view bytes)
     document.print(&printer);
 }
 
-} // namespace
-
 void DefaultTextPrinter::PrintText(std::string_view bytes)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -29,15 +25,7 @@ void DefaultTextPrinter::PrintText(std::string_view bytes)
         return;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Zynor.txt"));
-    Render(printer, bytes);
-}
-
-void PdfTextPrinter::PrintText(std::string_view bytes)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(m_path));
-    Render(printer, bytes);
+    RenderText(printer, bytes);
 }
 
 } // namespace zynor

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QPrinter;
+
 namespace zynor {
 
 // Prints on the system's default printer without a dialog. Like a shell's
@@ -14,14 +16,7 @@ public:
     void PrintText(std::string_view bytes) override;
 };
 
-// Prints into a PDF file, replacing it.
-class PdfTextPrinter final : public TextPrinter {
-public:
-    explicit PdfTextPrinter(std::string path) : m_path(std::move(path)) {}
-    void PrintText(std::string_view bytes) override;
-
-private:
-    std::string m_path;
-};
+// Lays the text out on the printer's pages and prints them.
+void RenderText(QPrinter& printer, std::string_view bytes);
 
 } // namespace zynor

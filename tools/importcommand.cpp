@@ -138,7 +138,8 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     bool unreadable = false;
     for (const std::string& input : command.inputs) {
         try {
-            importer.AddSource(input, ReadWholeFile(input));
+            // A pipe given on purpose is read like a file.
+            importer.AddSource(input, ReadWholeFile(input, FileKind::AnyStream));
         } catch (const Error& error) {
             err << "zynor-import: " << error.what() << '\n';
             unreadable = true;

@@ -2,6 +2,7 @@
 
 #include "core/identity.h"
 #include "platform/shell.h"
+#include "ui/exceptionreport.h"
 
 #include <QEvent>
 #include <QFont>
@@ -16,13 +17,6 @@
 #include <QToolButton>
 
 #include <string>
-
-// The pictures live in their own resource file, which a static library must
-// register itself; Q_INIT_RESOURCE is not allowed inside a namespace.
-static void RegisterAboutPictures()
-{
-    Q_INIT_RESOURCE(abfrm);
-}
 
 namespace zynor {
 
@@ -72,7 +66,6 @@ Tabout::Tabout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    RegisterAboutPictures();
     setObjectName("about");
     setWindowTitle(QString::fromUtf8("O autorach:"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -92,20 +85,20 @@ void Tabout::CreateComponents()
     auto* image1 = new QLabel(this);
     image1->setObjectName("Image1");
     image1->setGeometry(2, 2, 32, 32);
-    image1->setPixmap(QIcon(QStringLiteral(":/abfrm/people.svg")).pixmap(kGlyphSize));
+    image1->setPixmap(QIcon(QStringLiteral(":/icons/about_people.svg")).pixmap(kGlyphSize));
 
-    m_speedButton1 = CreateSpeedButton("SpeedButton1", QRect(240, 242, 90, 40), QStringLiteral(":/abfrm/mouse.svg"));
+    m_speedButton1 = CreateSpeedButton("SpeedButton1", QRect(240, 242, 90, 40), QStringLiteral(":/icons/about_mouse.svg"));
     m_speedButton1->setText(QStringLiteral("&OK"));
     m_speedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     CreateLabel("Label1", QString::fromUtf8("Baza danych:"), QPoint(42, 8), true);
     CreateLabel("Label2", QString::fromUtf8("zespół redakcyjny bazy cytatów"), QPoint(42, 24), false);
     CreateLabel("Label3", QString::fromUtf8("współautor bazy cytatów"), QPoint(42, 50), false);
-    m_speedButton2 = CreateSpeedButton("SpeedButton2", QRect(294, 8, 32, 32), QStringLiteral(":/abfrm/envelope.svg"));
-    m_speedButton3 = CreateSpeedButton("SpeedButton3", QRect(294, 42, 32, 32), QStringLiteral(":/abfrm/envelope.svg"));
+    m_speedButton2 = CreateSpeedButton("SpeedButton2", QRect(294, 8, 32, 32), QStringLiteral(":/icons/about_envelope.svg"));
+    m_speedButton3 = CreateSpeedButton("SpeedButton3", QRect(294, 42, 32, 32), QStringLiteral(":/icons/about_envelope.svg"));
     CreateLabel("Label4", QStringLiteral("Program:"), QPoint(38, 80), true);
     CreateLabel("Label5", QString::fromUtf8("zespół programistów BRINO Software"), QPoint(38, 96), false);
-    m_speedButton4 = CreateSpeedButton("SpeedButton4", QRect(294, 80, 32, 32), QStringLiteral(":/abfrm/envelope.svg"));
+    m_speedButton4 = CreateSpeedButton("SpeedButton4", QRect(294, 80, 32, 32), QStringLiteral(":/icons/about_envelope.svg"));
     for (QToolButton* mailButton : {m_speedButton2, m_speedButton3, m_speedButton4})
         mailButton->setToolTip(QStringLiteral("Napisz"));
 
@@ -183,22 +176,22 @@ void Tabout::SpeedButton1Click()
 
 void Tabout::SpeedButton4click()
 {
-    OpenMail(DatabaseAuthorMail1);
+    RunCommand([] { OpenMail(DatabaseAuthorMail1); });
 }
 
 void Tabout::Spdbtn4()
 {
-    OpenMail(DatabaseAuthorMail2);
+    RunCommand([] { OpenMail(DatabaseAuthorMail2); });
 }
 
 void Tabout::Spdbtn2()
 {
-    OpenMail(ProgramAuthorMail);
+    RunCommand([] { OpenMail(ProgramAuthorMail); });
 }
 
 void Tabout::Label6Click()
 {
-    OpenTarget(std::string(MakerSiteUrl));
+    RunCommand([] { OpenTarget(std::string(MakerSiteUrl)); });
 }
 
 void Tabout::keyPressEvent(QKeyEvent* event)

@@ -19,10 +19,15 @@ public:
     explicit Tabout(QWidget* parent = nullptr);
 
 public slots:
+    // Button "&OK" (SpeedButton1): closes the box.
     void SpeedButton1Click();
+    // First "Napisz" button (SpeedButton2): mail to the first database author.
     void SpeedButton4click();
+    // Second "Napisz" button (SpeedButton3): mail to the second database author.
     void Spdbtn4();
+    // Third "Napisz" button (SpeedButton4): mail to the program's author.
     void Spdbtn2();
+    // Label "seria BRINO Software 2003" (Label6): the maker's web site.
     void Label6Click();
 
 protected:

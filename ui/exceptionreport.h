@@ -23,6 +23,19 @@ void ShowExceptionReport(const std::string& utf8Message);
 // block. An exception of no known kind reports an empty message.
 void ReportCurrentException();
 
+// Runs a command the user started and reports its failure on the spot. Qt
+// does not carry exceptions through its signal and event frames, so every
+// handler that runs a command goes through this; notify() is only the last net.
+template <class Command>
+void RunCommand(Command&& command)
+{
+    try {
+        command();
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
+
 // Tests record the reports instead of showing a modal box. The hook receives
 // the text as the box would show it; an empty hook restores the box.
 using ExceptionReportHook = std::function<void(const std::string& text)>;

@@ -5,8 +5,6 @@
 #include "core/systemclock.h"
 #include "export/builders.h"
 #include "export/commands.h"
-#include "export/messageboxquestion.h"
-#include "export/savedialogprompt.h"
 #include "frmutils/addresultrow.h"
 #include "frmutils/config.h"
 #include "frmutils/qtsettings.h"
@@ -18,9 +16,11 @@
 #include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
+#include "ui/messageboxquestion.h"
 #include "ui/resultrows.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
+#include "ui/savedialogprompt.h"
 #include "ui/scanwiring.h"
 #include "ui/splitterbar.h"
 
@@ -58,6 +58,7 @@ constexpr int kSearchBarHeight = 33;
 constexpr int kSplitterHeight = 3;
 constexpr int kBottomPanelHeight = 21;
 constexpr int kSpacerWidth = 20;
+constexpr int kDesignedPreviewHeight = 133;
 
 const QString kWelcomeText = QStringLiteral(
     "Witamy w programie Zynor 4.\n"
@@ -92,14 +93,6 @@ QFrame* MakePanel(QWidget* parent, const char* name)
     panel->setObjectName(QLatin1String(name));
     panel->setFrameShape(QFrame::NoFrame);
     return panel;
-}
-
-QAction* MakeAction(QObject* parent, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    return action;
 }
 
 // Opens the bulk-insert window of the model for the duration of a command, so
@@ -229,7 +222,7 @@ void TMainFrm::CreateComponents()
     setTabOrder(m_edit1, m_wyniki);
     setTabOrder(m_wyniki, m_memo);
 
-    m_previewHeight = 133;
+    m_previewHeight = kDesignedPreviewHeight;
     m_client->installEventFilter(this);
     ArrangeClient();
 
@@ -239,6 +232,17 @@ void TMainFrm::CreateComponents()
     m_printer = std::make_unique<DefaultTextPrinter>();
 }
 
+QAction* TMainFrm::AddEntry(QMenu& menu, const char* name, const QString& caption, void (TMainFrm::*handler)(),
+                           const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    menu.addAction(action);
+    return action;
+}
+
 void TMainFrm::CreateMenus()
 {
     QMenuBar* mainMenu = menuBar();
@@ -246,72 +250,59 @@ void TMainFrm::CreateMenus()
 
     QMenu* zynor = mainMenu->addMenu(QStringLiteral("&Zynor"));
     zynor->setObjectName(QStringLiteral("Edycja1"));
-    zynor->addAction(MakeAction(this, "Uaktualnijprogram1", QStringLiteral("&Uaktualnij program")));
+    AddEntry(*zynor, "Uaktualnijprogram1", QStringLiteral("&Uaktualnij program"), &TMainFrm::Uaktualnijprogram1Click);
     zynor->addSeparator();
-    zynor->addAction(MakeAction(this, "Zapiszzaznaczonedopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"),
-                                QKeySequence(Qt::CTRL | Qt::Key_S)));
-    zynor->addAction(MakeAction(this, "Drukujzaznaczone2", QStringLiteral("&Drukuj zaznaczone"),
-                                QKeySequence(Qt::CTRL | Qt::Key_P)));
-    zynor->addAction(MakeAction(this, "Kopiujzaznaczone2", QStringLiteral("&Kopiuj zaznaczone"),
-                                QKeySequence(Qt::CTRL | Qt::Key_C)));
+    // These two run their popup twins' commands, so Ctrl+S and Ctrl+P work
+    // wherever the focus is.
+    AddEntry(*zynor, "Zapiszzaznaczonedopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"),
+             &TMainFrm::Zapiszwynikidopliku1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddEntry(*zynor, "Drukujzaznaczone2", QStringLiteral("&Drukuj zaznaczone"), &TMainFrm::Drukujzaznaczone1Click,
+             QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddEntry(*zynor, "Kopiujzaznaczone2", QStringLiteral("&Kopiuj zaznaczone"), &TMainFrm::Kopiujzaznaczone1Click,
+             QKeySequence(Qt::CTRL | Qt::Key_C));
     zynor->addSeparator();
-    zynor->addAction(MakeAction(this, "Zakoczprogram1", QStringLiteral("&Zakończ program")));
+    AddEntry(*zynor, "Zakoczprogram1", QStringLiteral("&Zakończ program"), &TMainFrm::Zakoczprogram1Click);
 
     QMenu* informacje = mainMenu->addMenu(QStringLiteral("&Informacje"));
     informacje->setObjectName(QStringLiteral("Informacje1"));
-    informacje->addAction(MakeAction(this, "StronaWWWprogramu1", QStringLiteral("Strona &WWW programu")));
-    informacje->addAction(MakeAction(this, "BRINOSoftware1", QStringLiteral("&BRINO Software On-Line")));
+    AddEntry(*informacje, "StronaWWWprogramu1", QStringLiteral("Strona &WWW programu"),
+             &TMainFrm::StronaWWWprogramu1Click);
+    AddEntry(*informacje, "BRINOSoftware1", QStringLiteral("&BRINO Software On-Line"), &TMainFrm::BRINOSoftware1Click);
     informacje->addSeparator();
-    informacje->addAction(MakeAction(this, "Pomoc1", QStringLiteral("Pomo&c")));
+    AddEntry(*informacje, "Pomoc1", QStringLiteral("Pomo&c"), &TMainFrm::Pomoc1Click);
     informacje->addSeparator();
-    informacje->addAction(MakeAction(this, "Oautorach1", QStringLiteral("&O autorach/licencja")));
+    AddEntry(*informacje, "Oautorach1", QStringLiteral("&O autorach/licencja"), &TMainFrm::Oautorach1Click);
 
     // The list's menu shows the same shortcuts as the main menu; the main
     // menu's entries take Ctrl+C, Ctrl+S and Ctrl+P anywhere in the window, so
     // these entries only answer while the menu itself is open.
     m_popupMenu1 = new QMenu(this);
     m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto addPopupEntry = [this](const char* name, const QString& caption, QKeySequence keys) {
-        QAction* action = MakeAction(this, name, caption, keys);
+    const auto addPopupEntry = [this](const char* name, const QString& caption, void (TMainFrm::*handler)(),
+                                      QKeySequence keys) {
+        QAction* action = AddEntry(*m_popupMenu1, name, caption, handler, keys);
         action->setShortcutContext(Qt::WidgetShortcut);
-        m_popupMenu1->addAction(action);
         return action;
     };
-    addPopupEntry("Kopiujzaznaczone1", QStringLiteral("&Kopiuj zaznaczone"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addPopupEntry("Kopiujzaznaczone1", QStringLiteral("&Kopiuj zaznaczone"), &TMainFrm::Kopiujzaznaczone1Click,
+                  QKeySequence(Qt::CTRL | Qt::Key_C));
     addPopupEntry("Zapiszwynikidopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"),
-                  QKeySequence(Qt::CTRL | Qt::Key_S));
-    addPopupEntry("Drukujzaznaczone1", QStringLiteral("&Drukuj zaznaczone"), QKeySequence(Qt::CTRL | Qt::Key_P));
+                  &TMainFrm::Zapiszwynikidopliku1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addPopupEntry("Drukujzaznaczone1", QStringLiteral("&Drukuj zaznaczone"), &TMainFrm::Drukujzaznaczone1Click,
+                  QKeySequence(Qt::CTRL | Qt::Key_P));
     m_popupMenu1->addSeparator();
     // Ctrl+F belongs to the list alone: with the focus elsewhere it does nothing.
-    QAction* czcionka1 = addPopupEntry("czcionka1", QStringLiteral("Czcionka"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* czcionka1 = addPopupEntry("czcionka1", QStringLiteral("Czcionka"), &TMainFrm::czcionka1Click,
+                                       QKeySequence(Qt::CTRL | Qt::Key_F));
     m_wyniki->addAction(czcionka1);
 
     m_popupMenu2 = new QMenu(this);
     m_popupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    m_popupMenu2->addAction(MakeAction(this, "Czcionka2", QStringLiteral("&Czcionka")));
+    AddEntry(*m_popupMenu2, "Czcionka2", QStringLiteral("&Czcionka"), &TMainFrm::Czcionka2Click);
 }
 
 void TMainFrm::CreateConnections()
 {
-    const auto bind = [this](const char* actionName, void (TMainFrm::*handler)()) {
-        QAction* action = findChild<QAction*>(QLatin1String(actionName), Qt::FindDirectChildrenOnly);
-        connect(action, &QAction::triggered, this, handler);
-    };
-    bind("Uaktualnijprogram1", &TMainFrm::Uaktualnijprogram1Click);
-    bind("Zapiszzaznaczonedopliku1", &TMainFrm::Zapiszwynikidopliku1Click);
-    bind("Drukujzaznaczone2", &TMainFrm::Drukujzaznaczone1Click);
-    bind("Kopiujzaznaczone2", &TMainFrm::Kopiujzaznaczone1Click);
-    bind("Zakoczprogram1", &TMainFrm::Zakoczprogram1Click);
-    bind("StronaWWWprogramu1", &TMainFrm::StronaWWWprogramu1Click);
-    bind("BRINOSoftware1", &TMainFrm::BRINOSoftware1Click);
-    bind("Pomoc1", &TMainFrm::Pomoc1Click);
-    bind("Oautorach1", &TMainFrm::Oautorach1Click);
-    bind("Kopiujzaznaczone1", &TMainFrm::Kopiujzaznaczone1Click);
-    bind("Zapiszwynikidopliku1", &TMainFrm::Zapiszwynikidopliku1Click);
-    bind("Drukujzaznaczone1", &TMainFrm::Drukujzaznaczone1Click);
-    bind("czcionka1", &TMainFrm::czcionka1Click);
-    bind("Czcionka2", &TMainFrm::Czcionka2Click);
-
     connect(m_speedButton1, &QToolButton::clicked, this, &TMainFrm::SpeedButton1Click);
     connect(m_speedButton2, &QToolButton::clicked, this, &TMainFrm::SpeedButton3Click);
     connect(m_speedButton3, &QToolButton::clicked, this, &TMainFrm::SpeedButton4onclick);
@@ -338,7 +329,6 @@ void TMainFrm::CreateConnections()
 void TMainFrm::FormCreate()
 {
     const std::function<void()> steps[] = {
-        [this] { m_clipboard = QGuiApplication::clipboard(); },
         [this] { setWindowTitle(ApplicationTitle()); },
         [this] {
             m_appDir = m_appDirGiven ? *m_appDirGiven : QCoreApplication::applicationDirPath().toStdString() + '/';
@@ -397,12 +387,12 @@ void TMainFrm::Edit1KeyDown(int key)
 
 void TMainFrm::SpeedButton1Click()
 {
-    RunScan(SearchText());
+    RunCommand([this] { RunScan(SearchText()); });
 }
 
 void TMainFrm::SpeedButton3Click()
 {
-    RunScan(std::string());
+    RunCommand([this] { RunScan(std::string()); });
 }
 
 void TMainFrm::SpeedButton4onclick()
@@ -410,9 +400,11 @@ void TMainFrm::SpeedButton4onclick()
     // The draw clears the list, so it waits for no scan but is refused during one.
     if (IsBusy())
         return;
-    const SystemClock clock;
-    const BatchScope batch(*m_model);
-    LosujDane(m_baza, 50, *m_model, clock);
+    RunCommand([this] {
+        const SystemClock clock;
+        const BatchScope batch(*m_model);
+        LosujDane(m_baza, 50, *m_model, clock);
+    });
 }
 
 // One scan at a time: the scan services the event loop, so a second search,
@@ -437,20 +429,21 @@ void TMainFrm::RunScan(const std::string& query)
 
 void TMainFrm::WynikiSelectItem()
 {
-    const int row = m_wyniki->FirstSelectedRow();
-    if (row < 0)
-        return;
-    SetPreviewText(FromCp1250(m_model->TextAt(row)));
+    RunCommand([this] {
+        const int row = m_wyniki->FirstSelectedRow();
+        if (row >= 0)
+            SetPreviewText(FromCp1250(m_model->TextAt(row)));
+    });
 }
 
 void TMainFrm::czcionka1Click()
 {
-    ChangeFont(*m_wyniki);
+    RunCommand([this] { ChangeFont(*m_wyniki); });
 }
 
 void TMainFrm::Czcionka2Click()
 {
-    ChangeFont(*m_memo);
+    RunCommand([this] { ChangeFont(*m_memo); });
 }
 
 // The dialog has no colour control, so the colour stays as it was.
@@ -480,22 +473,22 @@ void TMainFrm::ChangeFont(QWidget& target)
 
 void TMainFrm::Zakoczprogram1Click()
 {
-    close();
+    RunCommand([this] { close(); });
 }
 
 void TMainFrm::Kopiujzaznaczone1Click()
 {
-    KopiujZaznaczone();
+    RunCommand([this] { KopiujZaznaczone(); });
 }
 
 void TMainFrm::Zapiszwynikidopliku1Click()
 {
-    ZapiszZaznaczone();
+    RunCommand([this] { ZapiszZaznaczone(); });
 }
 
 void TMainFrm::Drukujzaznaczone1Click()
 {
-    DrukujZaznaczone();
+    RunCommand([this] { DrukujZaznaczone(); });
 }
 
 void TMainFrm::KopiujZaznaczone()
@@ -526,17 +519,19 @@ void TMainFrm::SetPrinter(std::unique_ptr<TextPrinter> printer)
 
 void TMainFrm::SpeedButton4Click()
 {
-    OpenTarget(std::string(MakerSiteUrl));
+    RunCommand([] { OpenTarget(std::string(MakerSiteUrl)); });
 }
 
 void TMainFrm::SpeedButton5Click()
 {
     // The box made at start-up is shown again each time, so it opens where
     // it was last closed.
-    auto* about = findChild<Tabout*>(QString(), Qt::FindDirectChildrenOnly);
-    if (about == nullptr)
-        about = new Tabout(this);
-    about->exec();
+    RunCommand([this] {
+        auto* about = findChild<Tabout*>(QString(), Qt::FindDirectChildrenOnly);
+        if (about == nullptr)
+            about = new Tabout(this);
+        about->exec();
+    });
 }
 
 void TMainFrm::Oautorach1Click()
@@ -546,25 +541,27 @@ void TMainFrm::Oautorach1Click()
 
 void TMainFrm::StronaWWWprogramu1Click()
 {
-    OpenTarget(std::string(ProgramPageUrl));
+    RunCommand([] { OpenTarget(std::string(ProgramPageUrl)); });
 }
 
 void TMainFrm::BRINOSoftware1Click()
 {
-    OpenTarget(std::string(MakerSiteUrl));
+    RunCommand([] { OpenTarget(std::string(MakerSiteUrl)); });
 }
 
 void TMainFrm::Pomoc1Click()
 {
-    OpenTarget(m_appDir + "dane/pomoc/pomoc.htm");
+    RunCommand([this] { OpenTarget(m_appDir + "dane/pomoc/pomoc.htm"); });
 }
 
 void TMainFrm::Uaktualnijprogram1Click()
 {
-    const MessageRequest question{"Pytanie:", "Czy jesteś teraz połączony z Internetem?", MessageIcon::Question,
-                                  MessageButtons::YesNo};
-    if (ShowMessage(nullptr, question) == MessageAnswer::Yes)
-        OpenTarget(std::string(UpdatePageUrl));
+    RunCommand([] {
+        const MessageRequest question{"Pytanie:", "Czy jesteś teraz połączony z Internetem?", MessageIcon::Question,
+                                      MessageButtons::YesNo};
+        if (ShowMessage(nullptr, question) == MessageAnswer::Yes)
+            OpenTarget(std::string(UpdatePageUrl));
+    });
 }
 
 // The one place the configuration file is written. A scan must not lose its

@@ -12,9 +12,9 @@
 #include <vector>
 
 class QAction;
-class QClipboard;
 class QFileDialog;
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -60,34 +60,57 @@ public:
     void SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt);
     void SetPrinter(std::unique_ptr<TextPrinter> printer);
 
+    // The handlers keep the names of the controls and events they serve.
+    // Each one that runs a command reports a failure itself, so no exception
+    // crosses Qt's frames; the operations below them throw zynor::Error.
 public slots:
+    // Start-up: restores the settings, loads the collection, adds the welcome row.
     void FormCreate();
+    // Loads the quote file into the collection and shows the count in licznik.
     void LadujDane();
+    // Key-down in the search box Edit1: Enter (with any modifier) searches.
     void Edit1KeyDown(int key);
+    // Button "&Szukaj" (SpeedButton1): searches for the text of Edit1.
     void SpeedButton1Click();
+    // Button "Wyświetl &wszystkie" (SpeedButton2): lists the whole collection.
     void SpeedButton3Click();
+    // Button "Wyświetl &losowe" (SpeedButton3): draws fifty quotations.
     void SpeedButton4onclick();
+    // Selection change in Wyniki: previews the topmost selected row.
     void WynikiSelectItem();
+    // Popup entry "Czcionka" of the list (Ctrl+F): the list's font.
     void czcionka1Click();
+    // Popup entry "&Czcionka" of the preview pane: the preview's font.
     void Czcionka2Click();
+    // Menu entry "&Zakończ program": the close request, as the title bar's button.
     void Zakoczprogram1Click();
+    // Entries "&Kopiuj zaznaczone" (Ctrl+C): the selected rows to the clipboard.
     void Kopiujzaznaczone1Click();
+    // Entries "Zapi&sz zaznaczone do pliku" (Ctrl+S): the selected rows as an HTML page.
     void Zapiszwynikidopliku1Click();
+    // Entries "&Drukuj zaznaczone" (Ctrl+P): the selected rows to the print file and printer.
     void Drukujzaznaczone1Click();
+    // Button "&Strona WWW" (SpeedButton4): the maker's web site.
+    void SpeedButton4Click();
+    // Button "&O autorach" (SpeedButton5): the about box, modally.
+    void SpeedButton5Click();
+    // Menu entry "&O autorach/licencja": the about box, as SpeedButton5.
+    void Oautorach1Click();
+    // Menu entry "Strona &WWW programu": the program's web page.
+    void StronaWWWprogramu1Click();
+    // Menu entry "&BRINO Software On-Line": the maker's web site.
+    void BRINOSoftware1Click();
+    // Menu entry "Pomo&c": the help page of the data folder.
+    void Pomoc1Click();
+    // Menu entry "&Uaktualnij program": asks about the connection, then the update page.
+    void Uaktualnijprogram1Click();
 
-    // Export of the selected rows.
+public:
+    // The commands on the selected rows; they throw on failure.
     void KopiujZaznaczone();
     void ZapiszZaznaczone();
     void DrukujZaznaczone();
-    // Links, help and the about box.
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void Oautorach1Click();
-    void StronaWWWprogramu1Click();
-    void BRINOSoftware1Click();
-    void Pomoc1Click();
-    void Uaktualnijprogram1Click();
-    // The close request: whether the window may close.
+    // The close request: whether the window may close. Saves the settings on yes.
     bool FormCloseQuery();
 
 protected:
@@ -98,6 +121,9 @@ private:
     void CreateComponents();
     void CreateMenus();
     void CreateConnections();
+    // An entry of menu that runs handler when chosen.
+    QAction* AddEntry(QMenu& menu, const char* name, const QString& caption, void (TMainFrm::*handler)(),
+                      const QKeySequence& shortcut = {});
     void ArrangeClient();
     void SetPreviewHeight(int height);
     void SetPreviewText(const QString& text);
@@ -108,8 +134,7 @@ private:
     std::optional<std::string> m_appDirGiven;
     std::string m_appDir;
     Baza m_baza;
-    QClipboard* m_clipboard = nullptr;
-    int m_previewHeight = 133;
+    int m_previewHeight;
     // Scans running now, and a close that was allowed while one ran.
     int m_scanDepth = 0;
     bool m_closeAllowed = false;

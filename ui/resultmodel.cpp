@@ -10,8 +10,8 @@ namespace zynor {
 ResultModel::ResultModel(const Baza& baza, QObject* parent)
     : QAbstractListModel(parent), m_baza(baza)
 {
-    m_icons[0] = QIcon(QStringLiteral(":/icons/sheet.svg"));
-    m_icons[1] = QIcon(QStringLiteral(":/icons/wand.svg"));
+    m_icons[kQuotationIcon] = QIcon(QStringLiteral(":/icons/sheet.svg"));
+    m_icons[kWelcomeIcon] = QIcon(QStringLiteral(":/icons/wand.svg"));
 }
 
 void ResultModel::Clear()
@@ -107,7 +107,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const
         return FromCp1250(TextAt(index.row()));
     case Qt::DecorationRole: {
         const int icon = IconAt(index.row());
-        return icon >= 0 && icon < 2 ? QVariant(m_icons[icon]) : QVariant();
+        return icon >= 0 && icon < kIconCount ? QVariant(m_icons[icon]) : QVariant();
     }
     default:
         return {};

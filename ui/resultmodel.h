@@ -62,7 +62,7 @@ private:
     std::vector<Row> m_pending;
     std::vector<std::string> m_owned;
     bool m_batching = false;
-    QIcon m_icons[2];
+    QIcon m_icons[kIconCount];
 };
 
 } // namespace zynor

@@ -1,4 +1,5 @@
 #include "core/foldedfinder.h"
+#include "tests/support/foldcase.h"
 #include "core/scan.h"
 #include "fakes.h"
 
@@ -21,9 +22,9 @@ using Lines = std::vector<std::size_t>;
 Lines ReferenceSearch(const Baza& baza, std::string_view query)
 {
     Lines found;
-    const std::string folded = zynor::FoldCase(query);
+    const std::string folded = zynor::test::FoldCase(query);
     for (std::size_t i = 0; i + 1 < baza.Count(); ++i) {
-        if (query.empty() || zynor::FoldCase(baza.Line(i)).find(folded) != std::string::npos)
+        if (query.empty() || zynor::test::FoldCase(baza.Line(i)).find(folded) != std::string::npos)
             found.push_back(i);
     }
     return found;

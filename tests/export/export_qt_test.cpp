@@ -1,12 +1,13 @@
 #include "core/error.h"
 #include "core/linelist.h"
 #include "export/commands.h"
-#include "export/messageboxquestion.h"
-#include "export/savedialogprompt.h"
+#include "ui/messageboxquestion.h"
+#include "ui/savedialogprompt.h"
 #include "exportfakes.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "tests/support/pdftextprinter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(dir.isValid());
         const std::string appDir = dir.path().toStdString() + "/";
         const std::string pdf = appDir + "wydruk.pdf";
-        PdfTextPrinter printer(pdf);
+        test::PdfTextPrinter printer(pdf);
         PrintSelected(test::FakeRows({{kPolish, true}, {"pomini\xEAty", false}, {kCapitals, true}}), appDir, printer);
 
         QProcess pdftotext;

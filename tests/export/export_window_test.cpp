@@ -6,6 +6,7 @@
 #include "platform/qtcodec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "tests/support/pdftextprinter.h"
 #include "exportfakes.h"
 #include "ui/exceptionreport.h"
 #include "ui/mainfrm.h"
@@ -265,7 +266,7 @@ private slots:
         auto window = ShownWindow(folder);
         QVERIFY(window);
         const std::string pdf = folder.Path() + "wydruk.pdf";
-        window->SetPrinter(std::make_unique<PdfTextPrinter>(pdf));
+        window->SetPrinter(std::make_unique<test::PdfTextPrinter>(pdf));
         SelectRows(*window, {11, 4});
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
 

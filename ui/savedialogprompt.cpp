@@ -1,4 +1,4 @@
-#include "export/savedialogprompt.h"
+#include "ui/savedialogprompt.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "export/messageboxquestion.h"
+#include "ui/messageboxquestion.h"
 
 #include "platform/messagebox.h"
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The few things the engine asks of the operating system and the processor,
+// in one place: a port to another system replaces system_posix.cpp and the
+// macros below, and nothing else in core/.
+
+#if defined(__x86_64__) || defined(_M_X64)
+#define ZYNOR_X86 1
+#include <immintrin.h>
+#endif
+
+// Marks a function that may use AVX2 instructions; it runs only where
+// CpuHasAvx2() says so. MSVC needs no mark.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZYNOR_TARGET_AVX2 __attribute__((target("avx2")))
+#else
+#define ZYNOR_TARGET_AVX2
+#endif
+
+namespace zynor {
+
+class TextBuffer;
+
+// Whether the processor runs AVX2 instructions; asked once.
+bool CpuHasAvx2();
+
+// Asks for large pages over the whole pages of a fresh block, where the
+// system offers them; elsewhere it does nothing.
+void AdviseLargePages(void* data, std::size_t bytes);
+
+// Which files a read accepts. The window must never wait for a writer, so it
+// reads regular files only; a command-line tool may read a pipe on purpose.
+enum class FileKind { RegularOnly, AnyStream };
+
+// Reads the whole file into a fresh buffer: a regular file with one read
+// request, a stream until it ends. False when the file cannot be opened, is a
+// folder or not of the kind accepted, or cannot be read to its end.
+bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& contents);
+
+} // namespace zynor
