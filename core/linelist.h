@@ -62,10 +62,14 @@ private:
     std::uint64_t m_masks[kBatchBlocks] = {};
 };
 
+// Whether the first NUL ends the text, as in a quote file, or is a byte of
+// its line like any other, as in a settings file.
+enum class NulByte { EndsText, InLine };
+
 // Calls onLine(offset, length) for every line of text, in order. The one
 // implementation of the reading rule; everything else is built on it.
 template <class OnLine>
-void ForEachLine(std::string_view text, OnLine&& onLine)
+void ForEachLine(std::string_view text, OnLine&& onLine, NulByte nul = NulByte::EndsText)
 {
     LineEndFinder ends(text);
     std::size_t start = 0; // where the next line starts
@@ -74,6 +78,8 @@ void ForEachLine(std::string_view text, OnLine&& onLine)
         if (at < start)
             continue; // the LF of a CR LF, stepped over already
         if (text[at] == '\0') {
+            if (nul == NulByte::InLine)
+                continue;
             // The text ends here; a line has begun only if a byte came first.
             if (at > start)
                 onLine(start, at - start);

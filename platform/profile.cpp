@@ -2,7 +2,11 @@
 
 #include "core/error.h"
 #include "core/linelist.h"
+#include "platform/codec.h"
 #include "platform/replacefile.h"
+
+#include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -134,7 +138,7 @@ ProfileLocation Locate(std::string_view text, std::string_view section, std::str
             where.lastLine = line;
         if (line.kind == ProfileLine::Kind::Key && !where.key && SameName(line.name, key))
             where.key = line;
-    });
+    }, NulByte::InLine);
     return where;
 }
 
@@ -145,6 +149,69 @@ std::string_view RemoveOuterQuotes(std::string_view value)
     return value;
 }
 
+// A settings file as the rules read it. A file that begins with FF FE is
+// UTF-16LE, as a Windows editor saves "Unicode": its text is read as one
+// Windows-1250 byte per UTF-16 unit, so offsets in the bytes are offsets in
+// the units, and a write changes only the units of the one place it touches.
+class StoredText final {
+public:
+    explicit StoredText(std::string file) : m_file(std::move(file))
+    {
+        m_utf16 = m_file.size() >= 2 && static_cast<unsigned char>(m_file[0]) == 0xFF
+                  && static_cast<unsigned char>(m_file[1]) == 0xFE;
+        if (!m_utf16)
+            return;
+        const std::size_t units = (m_file.size() - 2) / 2;
+        m_units.reserve(units);
+        m_bytes.reserve(units);
+        for (std::size_t i = 0; i < units; ++i) {
+            const auto low = static_cast<unsigned char>(m_file[2 + 2 * i]);
+            const auto high = static_cast<unsigned char>(m_file[3 + 2 * i]);
+            const auto unit = static_cast<char16_t>(low | (high << 8));
+            m_units.push_back(unit);
+            m_bytes.push_back(Cp1250FromUnicode(unit));
+        }
+    }
+
+    // The text the profile rules work on.
+    std::string_view Text() const { return m_utf16 ? std::string_view(m_bytes) : std::string_view(m_file); }
+
+    // The file's new content for edited, which is Text() with one place changed.
+    std::string Store(const std::string& edited) const
+    {
+        if (!m_utf16)
+            return edited;
+        const std::string_view before = m_bytes;
+        const std::size_t common = std::min(before.size(), edited.size());
+        std::size_t prefix = 0;
+        while (prefix < common && before[prefix] == edited[prefix])
+            ++prefix;
+        std::size_t suffix = 0;
+        while (suffix < common - prefix && before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
+            ++suffix;
+        std::u16string units(m_units, 0, prefix);
+        units += DecodeCp1250(std::string_view(edited).substr(prefix, edited.size() - prefix - suffix));
+        units.append(m_units, m_units.size() - suffix, suffix);
+
+        std::string file = "\xFF\xFE";
+        file.reserve(2 + 2 * units.size() + 1);
+        for (const char16_t unit : units) {
+            file += static_cast<char>(unit & 0xFF);
+            file += static_cast<char>(unit >> 8);
+        }
+        // An odd last byte is no unit; it stays where it was.
+        if ((m_file.size() - 2) % 2 != 0)
+            file += m_file.back();
+        return file;
+    }
+
+private:
+    std::string m_file;
+    bool m_utf16 = false;
+    std::u16string m_units;
+    std::string m_bytes;
+};
+
 } // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section, std::string_view key)
@@ -153,6 +220,9 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
     if (!where.key || !where.key->hasValue)
         return std::nullopt;
     std::string_view value = text.substr(where.key->valueBegin, where.key->contentEnd - where.key->valueBegin);
+    // A NUL ends the value, not the file.
+    if (const std::size_t nul = value.find('\0'); nul != std::string_view::npos)
+        value = Trim(value.substr(0, nul));
     value = RemoveOuterQuotes(value);
     return std::string(value.substr(0, kProfileValueMax));
 }
@@ -207,18 +277,18 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
     struct stat info {};
     if (::stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return defaultValue;
-    std::string text;
+    std::string file;
     try {
-        text = ReadWholeFile(m_path);
+        file = ReadWholeFile(m_path);
     } catch (const Error&) {
         return defaultValue;
     }
-    return FindProfileValue(text, section, key).value_or(defaultValue);
+    return FindProfileValue(StoredText(std::move(file)).Text(), section, key).value_or(defaultValue);
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const
 {
-    std::string text;
+    std::string file;
     struct stat info {};
     // A device (such as /dev/full) is not read; ReplaceFile writes it in
     // place, and refuses a folder.
@@ -226,12 +296,13 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
         // A file that is there but cannot be read must not be replaced by
         // one holding only the new key.
         try {
-            text = ReadWholeFile(m_path);
+            file = ReadWholeFile(m_path);
         } catch (const Error&) {
             ThrowUnableToWrite(m_path);
         }
     }
-    if (ReplaceFile(m_path, SetProfileValue(text, section, key, value)) != ReplaceResult::Written)
+    const StoredText stored(std::move(file));
+    if (ReplaceFile(m_path, stored.Store(SetProfileValue(stored.Text(), section, key, value))) != ReplaceResult::Written)
         ThrowUnableToWrite(m_path);
 }
 

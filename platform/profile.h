@@ -18,8 +18,12 @@ namespace zynor {
 // - ';' at the start of a line makes it a comment;
 // - section and key names match regardless of ASCII letter case, and the
 //   first matching section and the first matching key in it win;
+// - a NUL byte ends the value it stands in, not the file;
 // - one outer pair of matching quotes (' or ") is removed from a value, and a
 //   value is cut to its first 2047 bytes.
+// A file that begins with the byte-order mark FF FE is UTF-16LE ("Unicode" to
+// a Windows editor): it is read as its text in Windows-1250 and written back
+// as UTF-16LE, every other line as it was.
 // Writing one key touches only that key's line, or inserts one line (and a
 // section header when the section is missing); every other byte of the file
 // stays as it was. New lines end with CR LF.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +24,36 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The file a write to path really replaces: path itself, or where its chain
+// of symbolic links ends, existing or not. Renaming onto the link would
+// replace the link and leave the file it names as it was. Nothing for a loop.
+std::optional<std::string> FinalTarget(std::string path)
+{
+    constexpr int kMaxLinks = 40;
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return std::nullopt;
+        link.resize(static_cast<std::size_t>(length));
+        // A relative link is relative to the folder the link stands in.
+        const std::size_t slash = path.rfind('/');
+        path = link.starts_with('/') || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes)
+ReplaceResult ReplaceFile(const std::string& requested, std::string_view bytes)
 {
+    const std::optional<std::string> final = FinalTarget(requested);
+    if (!final)
+        return ReplaceResult::CannotCreate;
+    const std::string& path = *final;
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
     // A file without its owner's write bit is read-only, also for root, who

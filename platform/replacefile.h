@@ -15,7 +15,8 @@ enum class ReplaceResult {
 // same folder, flushed, then renamed over the target. On any failure the
 // temporary file is removed and an existing target keeps its content. A
 // read-only target is never replaced. A character device such as /dev/full
-// is written in place.
+// is written in place. A symbolic link is written through: the file it names
+// (existing or not) is replaced and the link stays.
 ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace zynor

@@ -1,10 +1,17 @@
 #include "core/baza.h"
 #include "core/error.h"
+#include "core/linelist.h"
+
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -65,6 +72,37 @@ TEST(LoadFile, MissingFileNamesThePathAndLeavesTheCollectionEmpty)
     }
     EXPECT_EQ(baza.Count(), 0u);
     EXPECT_EQ(zynor::CounterText(baza), "Cytat\xF3w w bazie: -1");
+}
+
+// Opening a FIFO waits for a writer; the window must never wait, so anything
+// but a regular file is refused as at once as a missing one.
+TEST(LoadFile, NonRegularFilesAreRefusedWithoutWaiting)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string fifo = folder.File("cytaty.dbc");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), folder.File("")}) {
+        zynor::Baza baza;
+        try {
+            baza.Load(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const zynor::Error& e) {
+            EXPECT_EQ(e.what(), "Cannot open file " + path);
+        }
+        EXPECT_EQ(baza.Count(), 0u);
+    }
+}
+
+// A command-line tool may be given a pipe on purpose and reads it to its end.
+TEST(ReadWholeFile, AStreamIsReadWhenAskedFor)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string fifo = folder.File("wejscie");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << "A\r\nB\r\n"; });
+    const std::string text = zynor::ReadWholeFile(fifo, zynor::FileKind::AnyStream);
+    writer.join();
+    EXPECT_EQ(text, "A\r\nB\r\n");
 }
 
 TEST(Line, OutsideTheCollectionIsAListError)

@@ -218,6 +218,23 @@ TEST_F(AppDirFixture, MissingTemplateWritesNothing)
     EXPECT_FALSE(Exists(out));
 }
 
+// A FIFO as the template would wait for a writer for ever.
+TEST_F(AppDirFixture, TemplateThatIsNoFileIsRefusedWithoutWaiting)
+{
+    fs::create_directories(appDir + "dane/szablony_html");
+    ASSERT_EQ(::mkfifo((appDir + "dane/szablony_html/szablon.html").c_str(), 0600), 0);
+    const std::string out = appDir + "wyniki.html";
+    ScriptedNames names(out);
+    ScriptedQuestion question(true);
+    try {
+        SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, question);
+        FAIL() << "expected an error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.what(), "Cannot open file " + appDir + "/dane/szablony_html/szablon.html");
+    }
+    EXPECT_FALSE(Exists(out));
+}
+
 TEST_F(AppDirFixture, PageWriteFailuresKeepWhatWasThere)
 {
     InstallTemplate("export_template_crlf.html");

@@ -150,9 +150,9 @@ TEST(Profile, WritingIntoSmallTexts)
         {"[s]\nk=1\n", "[s]\nk=v\n"},
         {"[s]\nk=\n", "[s]\nk=v\n"},
         {"[S]\n\n\n[t]\n", "[S]\nk=v\r\n\n\n[t]\n"},
-        // Nothing after a NUL is read, so the new section goes before it and
-        // the bytes after it stay.
-        {std::string("[t]\r\n\0junk", 10), std::string("[t]\r\n[s]\r\nk=v\r\n\0junk", 20)},
+        // A NUL ends no more than its line's value: the lines after it count
+        // and the new section goes after them.
+        {std::string("[t]\r\n\0junk", 10), std::string("[t]\r\n\0junk\r\n[s]\r\nk=v\r\n", 22)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SetProfileValue(c.text, "s", "k", "v"), c.expected) << c.text;
@@ -215,6 +215,72 @@ TEST(ProfileFile, FailedWritesChangeNothingAndNameThePath)
     EXPECT_FALSE(fs::exists(folder.File("missing")));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.File("")), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
+}
+
+// A NUL ends the value it stands in; the lines after it still count.
+TEST(Profile, ANulEndsItsValueOnly)
+{
+    using namespace std::string_literals;
+    const std::string text = "[a]\r\nface=Arial \0reszta\r\nsize=\0\r\nbold=1\r\n[b]\r\nk=2\r\n"s;
+    EXPECT_EQ(FindProfileValue(text, "a", "face"), "Arial");
+    EXPECT_EQ(FindProfileValue(text, "a", "size"), "");
+    EXPECT_EQ(FindProfileValue(text, "a", "bold"), "1");
+    EXPECT_EQ(FindProfileValue(text, "b", "k"), "2");
+    EXPECT_EQ(SetProfileValue(text, "b", "k", "3"), "[a]\r\nface=Arial \0reszta\r\nsize=\0\r\nbold=1\r\n[b]\r\nk=3\r\n"s);
+}
+
+std::string Utf16File(std::u16string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// A settings file saved as "Unicode" by a Windows editor: read as its text,
+// written back as UTF-16LE with only the one place changed, so characters
+// Windows-1250 cannot hold survive in the other lines.
+TEST(ProfileFile, ReadsAndWritesAUtf16File)
+{
+    TempFolder folder("zynor-profile");
+    const std::string path = folder.File("konfiguracja.ini");
+    WriteBytes(path, Utf16File(u"; \u017C\u00F3\u0142w \u0436\r\n[MainFrm]\r\nleft=315\r\n"
+                               u"[Wyniki_font]\r\nface=\u0141\u00F3d\u017A Sans\r\n"));
+    const ProfileFile file(path);
+    EXPECT_EQ(file.ReadString("mainfrm", "left", "x"), "315");
+    EXPECT_EQ(file.ReadString("Wyniki_font", "face", "x"), "\xA3\xF3" "d\x9F Sans");
+
+    file.WriteString("MainFrm", "left", "-4");
+    file.WriteString("MainFrm", "top", "7");
+    file.WriteString("LOOpa_font", "face", "\xA3\xF3" "d\x9F");
+    EXPECT_EQ(zynor::ReadWholeFile(path),
+              Utf16File(u"; \u017C\u00F3\u0142w \u0436\r\n[MainFrm]\r\nleft=-4\r\ntop=7\r\n"
+                        u"[Wyniki_font]\r\nface=\u0141\u00F3d\u017A Sans\r\n"
+                        u"[LOOpa_font]\r\nface=\u0141\u00F3d\u017A\r\n"));
+}
+
+// A UTF-8 byte-order mark is no mark to the rules: it belongs to the first
+// line, so the section named there is not found, as on Windows.
+TEST(ProfileFile, AUtf8MarkStaysPartOfTheFirstLine)
+{
+    TempFolder folder("zynor-profile");
+    const std::string path = folder.File("konfiguracja.ini");
+    WriteBytes(path, "\xEF\xBB\xBF[MainFrm]\r\nleft=1\r\n[b]\r\nk=2\r\n");
+    EXPECT_EQ(ProfileFile(path).ReadString("MainFrm", "left", "d"), "d");
+    EXPECT_EQ(ProfileFile(path).ReadString("b", "k", "d"), "2");
+}
+
+// A FIFO would block a reader for ever; it reads as no file and is not replaced.
+TEST(ProfileFile, AFifoNeitherBlocksNorIsReplaced)
+{
+    TempFolder folder("zynor-profile");
+    const std::string fifo = folder.File("konfiguracja.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ProfileFile(fifo).ReadString("MainFrm", "left", "d"), "d");
+    EXPECT_THROW(ProfileFile(fifo).WriteString("MainFrm", "left", "1"), zynor::Error);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +92,23 @@ TEST_F(ImportCommand, InputsAreJoinedInOrderIntoAQuoteFile)
 
     ASSERT_EQ(Run({"--encoding=windows-1250", "-o", out, three}), zynor::kImportDone);
     EXPECT_EQ(zynor::ReadWholeFile(out), "Kto pyta, nie b\xB3\xB9" "dzi\r\n\r\n");
+}
+
+// A pipe given on purpose is a normal input for a command; an output that is
+// a link is written through, the link kept.
+TEST_F(ImportCommand, ReadsAPipeAndWritesThroughALink)
+{
+    const std::string fifo = Path("wejscie");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string target = Write("cytaty.dbc", "stare\r\n\r\n");
+    const std::string link = Path("link.dbc");
+    fs::create_symlink(target, link);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << "Z potoku\n"; });
+    const int status = Run({"-o", link, fifo});
+    writer.join();
+    ASSERT_EQ(status, zynor::kImportDone) << m_err.str();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(zynor::ReadWholeFile(target), "Z potoku\r\n\r\n");
 }
 
 TEST_F(ImportCommand, CharacterWithoutAByteIsReportedAndWrittenAsQuestionMark)
