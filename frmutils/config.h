@@ -43,6 +43,13 @@ FontDescription LoadFontDescription(const std::string& file, const std::string& 
 // Keys in the order face, size, color, bold, italic, underline.
 void SaveFontDescription(const FontDescription& font, const std::string& file, const std::string& section);
 
+// A setting shown clamped to what the screen can show: while the shown value
+// is unchanged, the value the file held is what gets written back.
+constexpr std::int32_t StoredUnlessChanged(std::int32_t stored, std::int32_t shown, std::int32_t now)
+{
+    return now == shown ? stored : now;
+}
+
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // A window's outer bounds in screen pixels and its state.

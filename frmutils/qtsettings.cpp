@@ -25,6 +25,14 @@ namespace {
 const char kColorProperty[] = "zynorFontColor";
 const char kHeightProperty[] = "zynorFontHeight";
 const char kPixelsProperty[] = "zynorFontPixels";
+// What LoadFormPlacement remembers: the placement the file held and the one
+// the window was given, which may be clamped to what the screen can show.
+const char kStoredPlacementProperty[] = "zynorPlacementStored";
+const char kShownPlacementProperty[] = "zynorPlacementShown";
+
+// This much of a window stays on a screen however far off the file placed it,
+// so the user can still grab its title bar.
+constexpr long long kKeepVisible = 48;
 
 // Larger sizes in a settings file would only ask for glyphs taller than any screen.
 constexpr int kMaxPixelSize = 4096;
@@ -116,6 +124,54 @@ FormPlacement PlacementOf(const QWidget& window)
 {
     const QPoint pos = window.pos();
     return {pos.x(), pos.y(), window.width(), window.height(), StateOf(window)};
+}
+
+QScreen* ScreenOf(const QWidget& window, QPoint at)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(at))
+        return screen;
+    if (QScreen* screen = window.screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+int Clamped(long long value, long long low, long long high)
+{
+    return static_cast<int>(std::clamp(value, low, std::max(low, high)));
+}
+
+// The placement as the platform can show it: a size between the window's
+// minimum and the screen's available size, and a position that keeps a
+// corner of the window on the desktop. A placement that fits stays as it is.
+FormPlacement Showable(const FormPlacement& wanted, const QWidget& window)
+{
+    const QScreen* screen = ScreenOf(window, QPoint(wanted.left, wanted.top));
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect desktop = screen ? screen->availableVirtualGeometry() : area;
+    FormPlacement shown = wanted;
+    shown.width = Clamped(wanted.width, window.minimumWidth(), std::min(area.width(), window.maximumWidth()));
+    shown.height = Clamped(wanted.height, window.minimumHeight(), std::min(area.height(), window.maximumHeight()));
+    shown.left = Clamped(wanted.left, static_cast<long long>(desktop.left()) - shown.width + kKeepVisible,
+                         static_cast<long long>(desktop.right()) - kKeepVisible);
+    shown.top = Clamped(wanted.top, desktop.top(), static_cast<long long>(desktop.bottom()) - kKeepVisible);
+    return shown;
+}
+
+QVariant ToVariant(const FormPlacement& placement)
+{
+    return QVariantList{placement.left, placement.top, placement.width, placement.height};
+}
+
+bool FromVariant(const QVariant& value, FormPlacement& placement)
+{
+    const QVariantList list = value.toList();
+    if (list.size() != 4)
+        return false;
+    placement.left = list[0].toInt();
+    placement.top = list[1].toInt();
+    placement.width = list[2].toInt();
+    placement.height = list[3].toInt();
+    return true;
 }
 
 } // namespace
@@ -212,24 +268,47 @@ void LoadFormPlacement(QWidget& window, const std::string& file)
     // known before the window is first shown and an outer size would make
     // the window grow by its frame at every start.
     const FormPlacement current = PlacementOf(window);
-    const FormPlacement placement = LoadPlacementValues(current, file, SectionOf(window));
-    window.move(placement.left, placement.top);
+    const FormPlacement stored = LoadPlacementValues(current, file, SectionOf(window));
+    const FormPlacement shown = Showable(stored, window);
+    window.setProperty(kStoredPlacementProperty, ToVariant(stored));
+    window.setProperty(kShownPlacementProperty, ToVariant(shown));
+    // Place and size first, then the state: on X11 a resize cancels a
+    // minimized state set before it. Maximized, the window keeps its current
+    // size to return to.
+    window.move(shown.left, shown.top);
+    if (shown.state != WindowState::Maximized)
+        window.resize(shown.width, shown.height);
     Qt::WindowStates states = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (placement.state == WindowState::Minimized)
+    if (shown.state == WindowState::Minimized)
         states |= Qt::WindowMinimized;
-    else if (placement.state == WindowState::Maximized)
+    else if (shown.state == WindowState::Maximized)
         states |= Qt::WindowMaximized;
     window.setWindowState(states);
-    // Maximized, the window keeps its current size to return to.
-    if (placement.state != WindowState::Maximized)
-        window.resize(placement.width, placement.height);
 }
 
 void SaveFormPlacement(const QWidget& window, const std::string& file)
 {
     // Minimized, a window keeps its normal geometry; maximized, the size is
     // not written.
-    SavePlacementValues(PlacementOf(window), file, SectionOf(window));
+    // A value clamped for showing and left as it was goes back as the file held it.
+    FormPlacement placement = PlacementOf(window);
+    FormPlacement stored{};
+    FormPlacement shown{};
+    if (FromVariant(window.property(kStoredPlacementProperty), stored)
+        && FromVariant(window.property(kShownPlacementProperty), shown)) {
+        placement.left = StoredUnlessChanged(stored.left, shown.left, placement.left);
+        placement.top = StoredUnlessChanged(stored.top, shown.top, placement.top);
+        placement.width = StoredUnlessChanged(stored.width, shown.width, placement.width);
+        placement.height = StoredUnlessChanged(stored.height, shown.height, placement.height);
+    }
+    SavePlacementValues(placement, file, SectionOf(window));
+}
+
+int ShowableHeight(const QWidget& widget, std::int32_t height)
+{
+    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().height() : QWIDGETSIZE_MAX;
+    return std::clamp(height, 0, std::max(0, most));
 }
 
 std::string ConfigPath(const std::string& appDir)

@@ -32,9 +32,13 @@ QColor ColorFromValue(std::int32_t value);
 
 // The window's placement in the section named after its objectName. Called
 // before the window is first shown, the state is recorded and the window
-// comes up in it.
+// comes up in it. A size or position the screen cannot show is clamped for
+// showing; while the window keeps it, saving writes back what the file held.
 void LoadFormPlacement(QWidget& window, const std::string& file);
 void SaveFormPlacement(const QWidget& window, const std::string& file);
+
+// A height for a pane of widget: from 0 to the height of its screen.
+int ShowableHeight(const QWidget& widget, std::int32_t height);
 
 // The configuration file of the program whose folder is appDir (ending with '/').
 std::string ConfigPath(const std::string& appDir);

@@ -336,7 +336,11 @@ void TMainFrm::FormCreate()
         [this] { LoadFormPlacement(*this, ConfigPath(m_appDir)); },
         [this] { ApplyFont(*m_wyniki, LoadFont(ConfigPath(m_appDir), "Wyniki_font")); },
         [this] { ApplyFont(*m_memo, LoadFont(ConfigPath(m_appDir), "LOOpa_font")); },
-        [this] { SetPreviewHeight(ReadConfigInt("Wyniki-height", 100, ConfigPath(m_appDir))); },
+        [this] {
+            m_storedPreviewHeight = ReadConfigInt("Wyniki-height", 100, ConfigPath(m_appDir));
+            SetPreviewHeight(ShowableHeight(*this, m_storedPreviewHeight));
+            m_shownPreviewHeight = m_previewHeight;
+        },
         [this] { LadujDane(); },
         [this] {
             AddResultRow(ToCp1250(QStringLiteral("Aby wyświetlić cytaty, skorzystaj z paska na górze okna ...")),
@@ -581,7 +585,8 @@ bool TMainFrm::FormCloseQuery()
     try {
         const std::string file = ConfigPath(m_appDir);
         SaveFormPlacement(*this, file);
-        WriteConfigInt("Wyniki-height", m_memo->height(), file);
+        WriteConfigInt("Wyniki-height",
+                       StoredUnlessChanged(m_storedPreviewHeight, m_shownPreviewHeight, m_memo->height()), file);
         SaveFont(*m_wyniki, file, "Wyniki_font");
         SaveFont(*m_memo, file, "LOOpa_font");
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +136,10 @@ private:
     std::string m_appDir;
     Baza m_baza;
     int m_previewHeight;
+    // The height the settings held, and the one shown for it, which the
+    // screen may have clamped; the stored one is saved while it is unchanged.
+    std::int32_t m_storedPreviewHeight = 0;
+    int m_shownPreviewHeight = -1;
     // Scans running now, and a close that was allowed while one ran.
     int m_scanDepth = 0;
     bool m_closeAllowed = false;

@@ -236,7 +236,8 @@ private slots:
         AppFolder folder(kQuotes, "[konfiguracja]\r\nWyniki-height=5000\r\n");
         TMainFrm window(folder.Path());
         window.show();
-        QCOMPARE(window.Preview().height(), 5000);
+        // Taller than the screen it could never be seen whole.
+        QCOMPARE(window.Preview().height(), window.screen()->availableGeometry().height());
         QCOMPARE(window.size(), QSize(616, 518));
         QCOMPARE(window.ResultList().height(), 0);
     }
