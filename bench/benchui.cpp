@@ -10,13 +10,16 @@
 #include "bench/benchphrases.h"
 #include "platform/codec.h"
 #include "ui/mainfrm.h"
+#include "ui/previewpane.h"
 #include "ui/resultmodel.h"
+#include "ui/resultview.h"
 #include "ui/zynorapplication.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -156,6 +159,40 @@ int main(int argc, char* argv[])
     }
     figures.push_back({"ui_search_frequent_s", search, 0.5});
     figures.push_back({"ui_search_frequent_stall_s", searchStall, 0.05});
+
+    // A quotation of ten megabytes, without spaces and with them: the time
+    // from selecting its row until the preview has been painted.
+    {
+        QTemporaryDir longFolder;
+        QDir(longFolder.path()).mkpath(QStringLiteral("dane/cytaty"));
+        QFile quotes(longFolder.filePath(QStringLiteral("dane/cytaty/cytaty.dbc")));
+        quotes.open(QIODevice::WriteOnly);
+        const std::string word(10'000'000, 'x');
+        std::string words;
+        while (words.size() < 10'000'000)
+            words += "abcdefg ";
+        quotes.write(QByteArray::fromStdString("Krotki\r\n" + word + "\r\n" + words + "\r\n\r\n"));
+        quotes.close();
+        window.reset();
+        window = std::make_unique<zynor::TMainFrm>(longFolder.path().toStdString() + '/');
+        window->show();
+        window->SpeedButton3Click();
+        QCoreApplication::processEvents();
+        double longest = 0;
+        for (int row : {1, 2, 0, 1, 2}) {
+            QElapsedTimer clock;
+            clock.start();
+            window->ResultList().selectionModel()->select(window->Results().index(row),
+                                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            window->Preview().viewport()->repaint();
+            QCoreApplication::processEvents();
+            const double seconds = Seconds(clock);
+            std::printf("preview of row %d (%zu bytes): %.1f ms\n", row, window->Results().TextAt(row).size(),
+                        seconds * 1e3);
+            longest = std::max(longest, seconds);
+        }
+        figures.push_back({"ui_long_line_preview_s", longest, 0.5});
+    }
 
     bool ok = true;
     for (const Figure& f : figures) {

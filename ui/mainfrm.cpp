@@ -17,6 +17,7 @@
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
 #include "ui/messageboxquestion.h"
+#include "ui/previewpane.h"
 #include "ui/resultrows.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
@@ -39,9 +40,6 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QStatusBar>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -174,12 +172,8 @@ void TMainFrm::CreateComponents()
     m_label1->setBuddy(m_edit1);
     m_label1->adjustSize();
 
-    m_memo = new QTextEdit(m_client);
+    m_memo = new PreviewPane(m_client);
     m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setReadOnly(true);
-    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_memo->setAcceptRichText(false);
-    m_memo->setLineWrapMode(QTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->setTabChangesFocus(true);
@@ -676,12 +670,7 @@ void TMainFrm::SetPreviewHeight(int height)
 
 void TMainFrm::SetPreviewText(const QString& text)
 {
-    m_memo->setPlainText(text);
-    QTextCursor cursor(m_memo->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
+    m_memo->SetText(text);
 }
 
 } // namespace zynor

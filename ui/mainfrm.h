@@ -21,11 +21,11 @@ class QLineEdit;
 class QMenu;
 class QSessionManager;
 class QStatusBar;
-class QTextEdit;
 class QToolButton;
 
 namespace zynor {
 
+class PreviewPane;
 class ResultModel;
 class ResultView;
 class SplitterBar;
@@ -52,7 +52,7 @@ public:
     // "Trwa wyszukiwanie ..." while a scan runs, empty otherwise.
     std::string BusyText() const;
     bool IsBusy() const;
-    QTextEdit& Preview() const { return *m_memo; }
+    PreviewPane& Preview() const { return *m_memo; }
 
     // The message pump services the event loop this often during a scan.
     static void SetPumpIntervalMs(int milliseconds);
@@ -152,7 +152,7 @@ private:
     QFrame* m_bevel1;
     QToolButton* m_speedButton3;
     QLineEdit* m_edit1;
-    QTextEdit* m_memo;
+    PreviewPane* m_memo;
     SplitterBar* m_splitter;
     ResultModel* m_model;
     ResultView* m_wyniki;

@@ -103,6 +103,9 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        // No column is wider than this many characters; laying out the rest of
+        // a megabyte-long line at every paint would stall the list.
+        return FromCp1250(TextAt(index.row()).substr(0, kDisplayedLength));
     case Qt::EditRole:
         return FromCp1250(TextAt(index.row()));
     case Qt::DecorationRole: {

@@ -24,6 +24,9 @@ namespace zynor {
 class ResultModel final : public QAbstractListModel, public ResultSink {
     Q_OBJECT
 public:
+    // What a row shows of its text at most; the edit box gets it whole.
+    static constexpr std::size_t kDisplayedLength = 4096;
+
     explicit ResultModel(const Baza& baza, QObject* parent = nullptr);
 
     // ResultSink

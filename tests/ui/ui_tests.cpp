@@ -7,6 +7,7 @@
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
 #include "ui/mainfrm.h"
+#include "ui/previewpane.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
 #include "ui/splitterbar.h"
@@ -466,7 +467,7 @@ private slots:
     {
         AppFolder folder(kQuotes);
         TMainFrm window(folder.Path());
-        QTextEdit& preview = window.Preview();
+        PreviewPane& preview = window.Preview();
 
         SelectRows(window, {0});
         QCOMPARE(preview.toPlainText(), kWelcomeRow);
