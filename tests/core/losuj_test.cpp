@@ -1,5 +1,5 @@
 #include "core/systemclock.h"
-#include "fakes.h"
+#include "tests/support/scanfakes.h"
 
 #include <gtest/gtest.h>
 

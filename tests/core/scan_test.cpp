@@ -1,7 +1,7 @@
 #include "core/foldedfinder.h"
-#include "tests/support/foldcase.h"
 #include "core/scan.h"
-#include "fakes.h"
+#include "tests/support/foldcase.h"
+#include "tests/support/scanfakes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "core/linelist.h"
 #include "export/builders.h"
 #include "export/commands.h"
-#include "exportfakes.h"
+#include "tests/support/exportfakes.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,11 +23,6 @@ std::string Fixture(const std::string& name)
     return ReadWholeFile(std::string(ZYNOR_TEST_DATA) + "/" + name);
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool Exists(const std::string& path)
 {
     struct stat info {};
@@ -37,29 +32,14 @@ bool Exists(const std::string& path)
 // An application folder of its own, removed after the test.
 class AppDirFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zynor-export-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        appDir = m_root + "/";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_root, ignored);
-    }
     void InstallTemplate(const std::string& fixture)
     {
         fs::create_directories(appDir + "dane/szablony_html");
         WriteBytes(appDir + "dane/szablony_html/szablon.html", Fixture(fixture));
     }
 
-    std::string appDir;
-
-private:
-    std::string m_root;
+    TempFolder folder{"zynor-export"};
+    const std::string appDir = folder.Path();
 };
 
 // "Zażółć gęślą jaźń.", a text with every character the page escapes, "ŹDŹBŁO".

@@ -2,25 +2,20 @@
 
 #include "core/linelist.h"
 #include "platform/codec.h"
+#include "tests/support/tempfolder.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
 using namespace zynor;
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using zynor::test::WriteBytes;
 
 int PixelsForPoints(const QWidget& widget, int points)
 {
@@ -43,8 +38,8 @@ class QtSettingsTest final : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::string File(const char* name) const { return m_dir.filePath(name).toStdString(); }
+    test::TempFolder m_dir{"zynor-qtsettings"};
+    std::string File(const char* name) const { return m_dir.File(name); }
 
 private slots:
     void fontsRoundTripWithoutStrikeout()

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace zynor::test {
@@ -13,8 +15,10 @@ public:
     explicit TempFolder(const std::string& prefix = "zynor-test")
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            m_path = pattern;
+        // Without a folder of its own a test would write beside other files.
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder " + pattern);
+        m_path = pattern;
     }
     ~TempFolder()
     {
@@ -24,6 +28,8 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // The folder with a closing '/', as the program writes its own folder.
+    std::string Path() const { return m_path.string() + '/'; }
     std::string File(const std::string& name) const { return (m_path / name).string(); }
 
 private:
@@ -33,6 +39,13 @@ private:
 inline void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The file's bytes; none when it cannot be read.
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace zynor::test

@@ -1,7 +1,7 @@
 #include "core/baza.h"
 #include "core/linelist.h"
 #include "platform/codec.h"
-#include "tests/core/fakes.h"
+#include "tests/support/scanfakes.h"
 #include "tools/sourcetext.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,9 @@
 
 namespace zynor::test {
 
+// Qt-free stand-ins for what the export commands talk to: the list's rows,
+// the printer, the save dialog and the replace question.
+
 struct Row {
     std::string text;
     bool selected;
@@ -33,6 +36,12 @@ class RecordingPrinter final : public TextPrinter {
 public:
     void PrintText(std::string_view bytes) override { printed.emplace_back(bytes); }
     std::vector<std::string> printed;
+};
+
+// Keeps the print commands off the machine's printer.
+class NoPrinter final : public TextPrinter {
+public:
+    void PrintText(std::string_view) override {}
 };
 
 class ScriptedNames final : public SaveNamePrompt {

@@ -1,7 +1,7 @@
 #include "ui/abfrm.h"
 
 #include "core/identity.h"
-#include "platform/shell.h"
+#include "tests/support/platformhooks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,9 @@ class AboutBoxTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_opened.clear();
-        zynor::SetOpenTargetHook([this](const std::string& target) { m_opened.push_back(target); });
-    }
-
-    void cleanup() { zynor::SetOpenTargetHook({}); }
+    // No test hands anything to the real desktop.
+    void init() { m_desktop.emplace(); }
+    void cleanup() { m_desktop.reset(); }
 
     void looksAsDesigned()
     {
@@ -113,12 +110,12 @@ private slots:
             "mailto:" + std::string(zynor::ProgramAuthorMail),
             std::string(zynor::MakerSiteUrl),
         };
-        QCOMPARE(m_opened, expected);
+        QCOMPARE(m_desktop->opened, expected);
         QVERIFY(about.isVisible());
     }
 
 private:
-    std::vector<std::string> m_opened;
+    std::optional<zynor::test::TargetRecorder> m_desktop;
 };
 
 QTEST_MAIN(AboutBoxTest)

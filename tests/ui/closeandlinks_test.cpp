@@ -1,7 +1,13 @@
+// Closing the main window (the question, the configuration it writes, a
+// running scan), its links to the desktop, the update question, the about box
+// and the help page shipped in the data folder.
+
 #include "core/identity.h"
 #include "core/scan.h"
 #include "platform/messagebox.h"
-#include "platform/shell.h"
+#include "tests/support/platformhooks.h"
+#include "tests/support/uihooks.h"
+#include "tests/support/windowdriver.h"
 #include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
 #include "ui/mainfrm.h"
@@ -12,14 +18,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include <deque>
-#include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -28,21 +32,9 @@ using zynor::MessageAnswer;
 using zynor::MessageButtons;
 using zynor::MessageIcon;
 using zynor::MessageRequest;
+using namespace zynor::test;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The sections of an INI text in file order, and the keys of one section.
 QStringList Sections(const QByteArray& ini)
@@ -89,46 +81,24 @@ class CloseAndLinksTest final : public QObject {
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir(m_dir->path()).mkpath("dane/cytaty"));
-        WriteBytes(DataPath("cytaty/cytaty.dbc"), "Ala ma kota.\r\nKot ma Ale.\r\n\r\n");
-        m_questions.clear();
-        m_answers.clear();
-        m_reports.clear();
-        m_opened.clear();
-        zynor::SetMessageHook([this](const MessageRequest& request) {
-            m_questions.push_back(request);
-            if (m_answers.empty())
-                return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-            const MessageAnswer answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        });
-        zynor::SetExceptionReportHook([this](const std::string& text) { m_reports.push_back(text); });
-        zynor::SetOpenTargetHook([this](const std::string& target) { m_opened.push_back(target); });
+        m_fixture.emplace();
+        Folder().WriteQuoteFile("Ala ma kota.\r\nKot ma Ale.\r\n\r\n");
     }
 
-    void cleanup()
-    {
-        zynor::SetMessageHook({});
-        zynor::SetExceptionReportHook({});
-        zynor::SetOpenTargetHook({});
-        if (QFile::exists(ConfigFile()))
-            chmod(QFile::encodeName(ConfigFile()).constData(), 0644);
-        m_dir.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void busyRefusesWithAPlainMessageAndWritesNothing()
     {
-        auto window = MakeWindow();
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         zynor::StatusBarBusyMarker busy(*window->findChild<QStatusBar*>("StatusBar1"));
         busy.SetText(zynor::kBusyText);
         QVERIFY(!window->close());
         QVERIFY(!window->close());
         busy.SetText("");
 
-        QCOMPARE(m_questions.size(), std::size_t{2});
-        for (const MessageRequest& request : m_questions) {
+        QCOMPARE(Questions().size(), std::size_t{2});
+        for (const MessageRequest& request : Questions()) {
             QCOMPARE(request.caption, zynor::ApplicationTitle().toStdString());
             QCOMPARE(request.text, std::string("Program pracuje ..."));
             QVERIFY(request.icon == MessageIcon::None);
@@ -150,32 +120,34 @@ private slots:
     {
         QFETCH(QByteArray, before);
         if (!before.isEmpty())
-            WriteBytes(ConfigFile(), before);
-        auto window = MakeWindow();
-        m_answers = {MessageAnswer::No};
+            WriteConfig(before);
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
+        Answers() = {MessageAnswer::No};
         QVERIFY(!window->close());
 
-        QCOMPARE(m_questions.size(), std::size_t{1});
-        QCOMPARE(m_questions[0].caption, std::string("Pytanie:"));
-        QCOMPARE(m_questions[0].text, std::string("Zakończyć pracę programu?"));
-        QVERIFY(m_questions[0].icon == MessageIcon::Question);
-        QVERIFY(m_questions[0].buttons == MessageButtons::YesNo);
+        QCOMPARE(Questions().size(), std::size_t{1});
+        QCOMPARE(Questions()[0].caption, std::string("Pytanie:"));
+        QCOMPARE(Questions()[0].text, std::string("Zakończyć pracę programu?"));
+        QVERIFY(Questions()[0].icon == MessageIcon::Question);
+        QVERIFY(Questions()[0].buttons == MessageButtons::YesNo);
         QVERIFY(window->isVisible());
         QCOMPARE(QFile::exists(ConfigFile()), !before.isEmpty());
-        QCOMPARE(ReadBytes(ConfigFile()), before);
+        QCOMPARE(ConfigBytes(), before);
     }
 
     void answeringYesWritesTheFourGroupsInOrderAndCloses()
     {
-        WriteBytes(ConfigFile(), "[konfiguracja]\r\nWyniki-height=77\r\n");
-        auto window = MakeWindow();
+        WriteConfig("[konfiguracja]\r\nWyniki-height=77\r\n");
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         window->setGeometry(200, 150, 640, 540);
-        m_answers = {MessageAnswer::Yes};
+        Answers() = {MessageAnswer::Yes};
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
-        QVERIFY(m_reports.empty());
+        QVERIFY(Reports().empty());
 
-        const QByteArray ini = ReadBytes(ConfigFile());
+        const QByteArray ini = ConfigBytes();
         QCOMPARE(Sections(ini), (QStringList{"[konfiguracja]", "[MainFrm]", "[Wyniki_font]", "[LOOpa_font]"}));
         QCOMPARE(Keys(ini, "MainFrm"), (QStringList{"left", "top", "width", "height", "window_state"}));
         QCOMPARE(Value(ini, "MainFrm", "width"), QByteArray::number(window->width()));
@@ -188,13 +160,14 @@ private slots:
 
     void maximizedWindowWritesNoWidthOrHeight()
     {
-        auto window = MakeWindow();
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         window->showMaximized();
         QTRY_VERIFY(window->isMaximized());
-        m_answers = {MessageAnswer::Yes};
+        Answers() = {MessageAnswer::Yes};
         QVERIFY(window->close());
 
-        const QByteArray ini = ReadBytes(ConfigFile());
+        const QByteArray ini = ConfigBytes();
         QCOMPARE(Keys(ini, "MainFrm"), (QStringList{"left", "top", "window_state"}));
         QCOMPARE(Value(ini, "MainFrm", "window_state"), QByteArray("2"));
     }
@@ -202,23 +175,23 @@ private slots:
     void readOnlyFileIsReportedAndTheWindowStaysOpen()
     {
         const QByteArray before("[MainFrm]\r\nleft=1\r\n");
-        WriteBytes(ConfigFile(), before);
-        QVERIFY(chmod(QFile::encodeName(ConfigFile()).constData(), 0444) == 0);
-        auto window = MakeWindow();
-        m_answers = {MessageAnswer::Yes};
+        WriteConfig(before);
+        QVERIFY(chmod(Folder().ConfigFile().c_str(), 0444) == 0);
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
+        Answers() = {MessageAnswer::Yes};
         QVERIFY(!window->close());
 
-        const std::string path = QFile::encodeName(ConfigFile()).toStdString();
-        QCOMPARE(m_reports, std::vector<std::string>{"Unable to write to " + path + "."});
+                QCOMPARE(Reports(), std::vector<std::string>{"Unable to write to " + Folder().ConfigFile() + "."});
         QVERIFY(window->isVisible());
-        QCOMPARE(ReadBytes(ConfigFile()), before);
+        QCOMPARE(ConfigBytes(), before);
 
         // The next attempt asks again, and a writable file then takes it all.
-        QVERIFY(chmod(QFile::encodeName(ConfigFile()).constData(), 0644) == 0);
-        m_answers = {MessageAnswer::Yes};
+        QVERIFY(chmod(Folder().ConfigFile().c_str(), 0644) == 0);
+        Answers() = {MessageAnswer::Yes};
         QVERIFY(window->close());
-        QCOMPARE(m_questions.size(), std::size_t{2});
-        QCOMPARE(Sections(ReadBytes(ConfigFile())).size(), 4);
+        QCOMPARE(Questions().size(), std::size_t{2});
+        QCOMPARE(Sections(ConfigBytes()).size(), 4);
     }
 
     void closeAllowedInsideAScanWaitsForTheScanToEnd()
@@ -227,9 +200,10 @@ private slots:
         QByteArray lines;
         for (int i = 0; i < 30000; ++i)
             lines += "Cytat numer " + QByteArray::number(i) + "\r\n";
-        WriteBytes(DataPath("cytaty/cytaty.dbc"), lines + "\r\n");
-        zynor::TMainFrm::SetPumpIntervalMs(0);
-        auto window = MakeWindow();
+        Folder().WriteQuoteFile((lines + "\r\n").toStdString());
+        const PumpAtEveryChance pump;
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         auto* statusBar = window->findChild<QStatusBar*>("StatusBar1");
         bool closedInside = false;
         bool visibleAfterClose = false;
@@ -237,13 +211,12 @@ private slots:
         QTimer::singleShot(0, window.get(), [&] {
             // As when a nested scan has cleared the marker of the one still running.
             zynor::StatusBarBusyMarker(*statusBar).SetText("");
-            m_answers = {MessageAnswer::Yes};
+            Answers() = {MessageAnswer::Yes};
             rowsWhenAsked = window->Results().rowCount();
             closedInside = window->close();
             visibleAfterClose = window->isVisible();
         });
         window->SpeedButton3Click();
-        zynor::TMainFrm::SetPumpIntervalMs(10);
 
         QVERIFY(rowsWhenAsked >= 0);
         QVERIFY(rowsWhenAsked < 30000);
@@ -251,8 +224,8 @@ private slots:
         QVERIFY(visibleAfterClose);
         QCOMPARE(window->Results().rowCount(), 30000);
         QVERIFY(!window->isVisible());
-        QCOMPARE(m_questions.size(), std::size_t{1});
-        QCOMPARE(Sections(ReadBytes(ConfigFile())).size(), 4);
+        QCOMPARE(Questions().size(), std::size_t{1});
+        QCOMPARE(Sections(ConfigBytes()).size(), 4);
     }
 
     void linksGoToTheDesktop_data()
@@ -272,37 +245,40 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, expected);
-        auto window = MakeWindow();
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         if (auto* button = window->findChild<QToolButton*>(control))
             button->click();
         else
             window->findChild<QAction*>(control)->trigger();
         expected.replace("<appdir>", QString::fromStdString(window->AppDir()));
-        QCOMPARE(m_opened, std::vector<std::string>{expected.toStdString()});
-        QCOMPARE(window->AppDir(), QFile::encodeName(m_dir->path()).toStdString() + "/");
-        QVERIFY(m_questions.empty());
+        QCOMPARE(Opened(), std::vector<std::string>{expected.toStdString()});
+        QCOMPARE(window->AppDir(), Folder().Path());
+        QVERIFY(Questions().empty());
     }
 
     void updateAsksFirstAndOpensOnlyOnYes()
     {
-        auto window = MakeWindow();
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         QAction* update = window->findChild<QAction*>("Uaktualnijprogram1");
-        m_answers = {MessageAnswer::No, MessageAnswer::Yes};
+        Answers() = {MessageAnswer::No, MessageAnswer::Yes};
         update->trigger();
-        QVERIFY(m_opened.empty());
+        QVERIFY(Opened().empty());
         update->trigger();
-        QCOMPARE(m_opened, std::vector<std::string>{std::string(zynor::UpdatePageUrl)});
+        QCOMPARE(Opened(), std::vector<std::string>{std::string(zynor::UpdatePageUrl)});
 
-        QCOMPARE(m_questions.size(), std::size_t{2});
-        QCOMPARE(m_questions[0].caption, std::string("Pytanie:"));
-        QCOMPARE(m_questions[0].text, std::string("Czy jesteś teraz połączony z Internetem?"));
-        QVERIFY(m_questions[0].icon == MessageIcon::Question);
-        QVERIFY(m_questions[0].buttons == MessageButtons::YesNo);
+        QCOMPARE(Questions().size(), std::size_t{2});
+        QCOMPARE(Questions()[0].caption, std::string("Pytanie:"));
+        QCOMPARE(Questions()[0].text, std::string("Czy jesteś teraz połączony z Internetem?"));
+        QVERIFY(Questions()[0].icon == MessageIcon::Question);
+        QVERIFY(Questions()[0].buttons == MessageButtons::YesNo);
     }
 
     void bothAboutCommandsShowTheOneAboutBoxModally()
     {
-        auto window = MakeWindow();
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
         auto* about = new zynor::Tabout(window.get());
         std::vector<QWidget*> shown;
         const auto closeWhenShown = [&] {
@@ -324,7 +300,7 @@ private slots:
 
     void helpPageIsWindows1250AndSaysSo()
     {
-        const QByteArray page = ReadBytes(QStringLiteral(ZYNOR_APP_DIR "/dane/pomoc/pomoc.htm"));
+        const QByteArray page = QByteArray::fromStdString(ReadBytes(ZYNOR_APP_DIR "/dane/pomoc/pomoc.htm"));
         QVERIFY(page.contains("<meta charset=\"windows-1250\">"));
         QVERIFY(page.contains("Pomoc"));
         QVERIFY(page.contains("zynor-import"));
@@ -333,23 +309,26 @@ private slots:
     }
 
 private:
-    std::unique_ptr<zynor::TMainFrm> MakeWindow()
-    {
-        auto window = std::make_unique<zynor::TMainFrm>(QFile::encodeName(m_dir->path()).toStdString() + "/");
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("main window not exposed");
-        return window;
-    }
+    // What each test starts from: a program folder of its own, and the
+    // message boxes, the exception reports and the desktop recorded.
+    struct Fixture {
+        AppFolder folder;
+        MessageRecorder messages;
+        ReportRecorder reports;
+        TargetRecorder desktop;
+    };
 
-    QString DataPath(const QString& relative) const { return m_dir->path() + "/dane/" + relative; }
-    QString ConfigFile() const { return DataPath("konfiguracja.ini"); }
+    const AppFolder& Folder() const { return m_fixture->folder; }
+    QString ConfigFile() const { return QString::fromStdString(Folder().ConfigFile()); }
+    QByteArray ConfigBytes() const { return QByteArray::fromStdString(ReadBytes(Folder().ConfigFile())); }
+    void WriteConfig(const QByteArray& bytes) const { Folder().WriteConfig(bytes.toStdString()); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::vector<MessageRequest> m_questions;
-    std::deque<MessageAnswer> m_answers;
-    std::vector<std::string> m_reports;
-    std::vector<std::string> m_opened;
+    const std::vector<MessageRequest>& Questions() const { return m_fixture->messages.asked; }
+    std::deque<MessageAnswer>& Answers() { return m_fixture->messages.answers; }
+    const std::vector<std::string>& Reports() const { return m_fixture->reports.reports; }
+    const std::vector<std::string>& Opened() const { return m_fixture->desktop.opened; }
+
+    std::optional<Fixture> m_fixture;
 };
 
 QTEST_MAIN(CloseAndLinksTest)

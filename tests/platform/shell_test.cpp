@@ -1,4 +1,5 @@
 #include "platform/shell.h"
+#include "tests/support/platformhooks.h"
 
 #include <QTest>
 #include <QUrl>
@@ -39,12 +40,10 @@ private slots:
 
     void hookRecordsInsteadOfOpening()
     {
-        std::vector<std::string> opened;
-        zynor::SetOpenTargetHook([&](const std::string& target) { opened.push_back(target); });
+        zynor::test::TargetRecorder desktop;
         zynor::OpenTarget("https://www.brino.example");
         zynor::OpenTarget("/nonexistent/pomoc.htm");
-        zynor::SetOpenTargetHook({});
-        QCOMPARE(opened, (std::vector<std::string>{"https://www.brino.example", "/nonexistent/pomoc.htm"}));
+        QCOMPARE(desktop.opened, (std::vector<std::string>{"https://www.brino.example", "/nonexistent/pomoc.htm"}));
     }
 };
 

@@ -3,46 +3,40 @@
 
 #include "core/linelist.h"
 #include "platform/clipboard.h"
-#include "platform/qtcodec.h"
 #include "platform/messagebox.h"
-#include "platform/printers.h"
+#include "platform/qtcodec.h"
+#include "tests/support/exportfakes.h"
 #include "tests/support/pdftextprinter.h"
-#include "exportfakes.h"
-#include "ui/exceptionreport.h"
+#include "tests/support/platformhooks.h"
+#include "tests/support/uihooks.h"
+#include "tests/support/windowdriver.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
-#include "ui/zynorapplication.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zynor;
+using namespace zynor::test;
 
 namespace {
-
-std::string Read(const std::string& path)
-{
-    return ReadWholeFile(path);
-}
-
-bool Exists(const std::string& path)
-{
-    return QFileInfo::exists(QString::fromStdString(path));
-}
 
 QStringList Quotes()
 {
@@ -52,38 +46,21 @@ QStringList Quotes()
     return quotes;
 }
 
-// A data folder with the quotes and, unless told otherwise, the shipped template.
-class AppFolder final {
-public:
-    explicit AppFolder(bool withTemplate = true)
-    {
-        QDir root(m_dir.path());
-        root.mkpath(QStringLiteral("dane/cytaty"));
-        std::string bytes;
-        for (const QString& quote : Quotes())
-            bytes += ToCp1250(quote) + "\r\n";
-        bytes += "KONIEC\r\n";
-        QFile quotes(root.filePath(QStringLiteral("dane/cytaty/cytaty.dbc")));
-        if (quotes.open(QIODevice::WriteOnly))
-            quotes.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (withTemplate) {
-            root.mkpath(QStringLiteral("dane/szablony_html"));
-            QFile::copy(QStringLiteral(ZYNOR_SHIPPED_DATA "/szablony_html/szablon.html"),
-                        root.filePath(QStringLiteral("dane/szablony_html/szablon.html")));
-        }
+// A shown, active window listing every quotation, the list focused.
+std::unique_ptr<TMainFrm> ListingWindow(const AppFolder& folder)
+{
+    auto window = ShownWindow(folder);
+    if (window) {
+        window->SpeedButton3Click();
+        window->ResultList().setFocus();
     }
-    std::string Path() const { return m_dir.path().toStdString() + '/'; }
+    return window;
+}
 
-private:
-    QTemporaryDir m_dir;
-};
-
-class ReportRecorder final {
-public:
-    ReportRecorder() { SetExceptionReportHook([this](const std::string& text) { reports.push_back(text); }); }
-    ~ReportRecorder() { SetExceptionReportHook({}); }
-    std::vector<std::string> reports;
-};
+bool Exists(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path));
+}
 
 // Gives a new name in the folder at each question and counts them.
 class NumberedNames final : public SaveNamePrompt {
@@ -96,28 +73,6 @@ private:
     std::string m_folder;
 };
 
-// A shown, active window listing every quotation.
-std::unique_ptr<TMainFrm> ShownWindow(const AppFolder& folder)
-{
-    auto window = std::make_unique<TMainFrm>(folder.Path());
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    window->SpeedButton3Click();
-    window->ResultList().setFocus();
-    return window;
-}
-
-// Selects the rows one after another, in the order given.
-void SelectRows(TMainFrm& window, std::initializer_list<int> rows)
-{
-    for (const int row : rows) {
-        window.ResultList().selectionModel()->select(window.Results().index(row),
-                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-}
-
 QByteArray ClipboardBytes()
 {
     return QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kCp1250TextMime));
@@ -125,13 +80,14 @@ QByteArray ClipboardBytes()
 
 } // namespace
 
-class ExportWindowTest final : public QObject {
+class ExportCommandsTest final : public QObject {
     Q_OBJECT
 private slots:
     void copyTakesSelectedRowsTopDownFromEveryEntryAndKey()
     {
-        AppFolder folder;
-        auto window = ShownWindow(folder);
+        AppFolder folder(Quotes());
+        folder.CopyShippedTemplate();
+        auto window = ListingWindow(folder);
         QVERIFY(window);
         SelectRows(*window, {5, 2, 9});
         const QStringList quotes = Quotes();
@@ -157,13 +113,14 @@ private slots:
 
     void saveAndPrintRunFromEveryEntryAndKey()
     {
-        AppFolder folder;
-        auto window = ShownWindow(folder);
+        AppFolder folder(Quotes());
+        folder.CopyShippedTemplate();
+        auto window = ListingWindow(folder);
         QVERIFY(window);
         auto names = std::make_unique<NumberedNames>(folder.Path());
-        auto printer = std::make_unique<test::RecordingPrinter>();
+        auto printer = std::make_unique<RecordingPrinter>();
         NumberedNames& asked = *names;
-        test::RecordingPrinter& printed = *printer;
+        RecordingPrinter& printed = *printer;
         window->SetSaveNamePrompt(std::move(names));
         window->SetPrinter(std::move(printer));
 
@@ -184,14 +141,15 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("Drukujzaznaczone2"))->trigger();
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printed.printed.size(), 3u);
-        QCOMPARE(printed.printed.back(), Read(folder.Path() + "Zynor.txt"));
+        QCOMPARE(printed.printed.back(), ReadBytes(folder.Path() + "Zynor.txt"));
         QCOMPARE(ReadLines(printed.printed.back()).front(), ToCp1250(Quotes()[3]));
     }
 
     void savedPageThroughTheRealDialog()
     {
-        AppFolder folder;
-        auto window = ShownWindow(folder);
+        AppFolder folder(Quotes());
+        folder.CopyShippedTemplate();
+        auto window = ListingWindow(folder);
         QVERIFY(window);
         auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
         QVERIFY(dialog);
@@ -209,8 +167,8 @@ private slots:
 
         answerDialog(QString::fromStdString(page));
         QTest::keyClick(&window->ResultList(), Qt::Key_S, Qt::ControlModifier);
-        const std::string written = Read(page);
-        const std::string shipped = Read(folder.Path() + "dane/szablony_html/szablon.html");
+        const std::string written = ReadBytes(page);
+        const std::string shipped = ReadBytes(folder.Path() + "dane/szablony_html/szablon.html");
         QCOMPARE(written.substr(0, shipped.size()), shipped);
         const LineList lines = ReadLines(written.substr(shipped.size()));
         QCOMPARE(lines.front(), ToCp1250(QStringLiteral(
@@ -219,30 +177,26 @@ private slots:
         QCOMPARE(lines[3], ToCp1250(QStringLiteral("<li>Cytat 7: zażółć gęślą jaźń &amp; &lt;ŹDŹBŁO&gt;</li>")));
 
         // The same name again, typed without its suffix: the question comes first.
-        std::vector<MessageRequest> questions;
-        SetMessageHook([&](const MessageRequest& request) {
-            questions.push_back(request);
-            return MessageAnswer::No;
-        });
+        MessageRecorder questions;
+        questions.answers = {MessageAnswer::No};
         QFile::resize(QString::fromStdString(page), 3);
         answerDialog(QString::fromStdString(folder.Path() + "wyniki"));
         window->findChild<QAction*>(QStringLiteral("Zapiszwynikidopliku1"))->trigger();
-        SetMessageHook({});
-        QCOMPARE(questions.size(), 1u);
-        QCOMPARE(questions[0].caption, std::string("Pytanie:"));
-        QCOMPARE(questions[0].text, "Plik " + page + " już istnieje. Czy zastąpić go?");
-        QCOMPARE(Read(page), written.substr(0, 3));
+        QCOMPARE(questions.asked.size(), 1u);
+        QCOMPARE(questions.asked[0].caption, std::string("Pytanie:"));
+        QCOMPARE(questions.asked[0].text, "Plik " + page + " już istnieje. Czy zastąpić go?");
+        QCOMPARE(ReadBytes(page), written.substr(0, 3));
         QVERIFY(!Exists(page + ".html"));
     }
 
     void failuresAreReportedAndLoseNothing()
     {
-        AppFolder folder(false);
-        auto window = ShownWindow(folder);
+        AppFolder folder(Quotes()); // without the page template
+        auto window = ListingWindow(folder);
         QVERIFY(window);
-        window->SetSaveNamePrompt(std::make_unique<test::ScriptedNames>(folder.Path() + "wyniki"));
-        auto printer = std::make_unique<test::RecordingPrinter>();
-        test::RecordingPrinter& printed = *printer;
+        window->SetSaveNamePrompt(std::make_unique<ScriptedNames>(folder.Path() + "wyniki"));
+        auto printer = std::make_unique<RecordingPrinter>();
+        RecordingPrinter& printed = *printer;
         window->SetPrinter(std::move(printer));
         SelectRows(*window, {0});
         ReportRecorder recorder;
@@ -262,16 +216,17 @@ private slots:
 
     void printsPolishLettersIntoAPdf()
     {
-        AppFolder folder;
-        auto window = ShownWindow(folder);
+        AppFolder folder(Quotes());
+        folder.CopyShippedTemplate();
+        auto window = ListingWindow(folder);
         QVERIFY(window);
         const std::string pdf = folder.Path() + "wydruk.pdf";
-        window->SetPrinter(std::make_unique<test::PdfTextPrinter>(pdf));
+        window->SetPrinter(std::make_unique<PdfTextPrinter>(pdf));
         SelectRows(*window, {11, 4});
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
 
         const QStringList quotes = Quotes();
-        QCOMPARE(Read(folder.Path() + "Zynor.txt"),
+        QCOMPARE(ReadBytes(folder.Path() + "Zynor.txt"),
                  ToCp1250(quotes[4] + "\r\n" + quotes[11] + "\r\n" +
                         QStringLiteral("- Cytaty pochodzą z darmowej aplikacji BRINO Software Zynor 4.2 (04032003), "
                                        "https://www.brino.example\r\n")));
@@ -285,11 +240,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    ZynorApplication app(argc, argv);
-    ExportWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-#include "export_window_test.moc"
+ZYNOR_WINDOW_TEST_MAIN(ExportCommandsTest)
+#include "exportcommands_test.moc"

@@ -1,0 +1,247 @@
+// The main window's components as designed, its menus, and the keys and
+// shortcuts that reach them.
+
+#include "tests/support/exportfakes.h"
+#include "tests/support/uihooks.h"
+#include "tests/support/windowdriver.h"
+#include "ui/mainfrm.h"
+#include "ui/previewpane.h"
+#include "ui/resultmodel.h"
+#include "ui/resultview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+using namespace zynor;
+using namespace zynor::test;
+
+class ComponentsAndKeysTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void componentsCarryTheirNamesCaptionsAndPlaces()
+    {
+        AppFolder folder(kFiveQuotes);
+        TMainFrm window(folder.Path());
+        window.show();
+        QCOMPARE(window.objectName(), QStringLiteral("MainFrm"));
+        for (const char* name : {"Panel1", "Label1", "Edit1", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                 "SpeedButton4", "SpeedButton5", "Bevel1", "Memo1", "Splitter1", "Wyniki", "ziemia",
+                                 "licznik", "Panel2", "StatusBar1", "MainMenu1", "PopupMenu1", "PopupMenu2"})
+            QVERIFY2(Child<QObject>(window, name), name);
+
+        struct Button {
+            const char* name;
+            QString caption;
+            QRect placement;
+            int glyph;
+        };
+        const Button buttons[] = {
+            {"SpeedButton1", QStringLiteral("&Szukaj"), QRect(208, 2, 77, 29), 24},
+            {"SpeedButton2", QStringLiteral("Wyświetl &wszystkie"), QRect(288, 2, 141, 29), 24},
+            {"SpeedButton3", QStringLiteral("Wyświetl &losowe"), QRect(432, 2, 141, 29), 32},
+            {"SpeedButton4", QStringLiteral("&Strona WWW"), QRect(0, 0, 119, 22), 16},
+            {"SpeedButton5", QStringLiteral("&O autorach"), QRect(120, 0, 131, 22), 16},
+        };
+        for (const Button& b : buttons) {
+            auto* button = Child<QToolButton>(window, b.name);
+            QCOMPARE(button->text(), b.caption);
+            QCOMPARE(button->geometry(), b.placement);
+            QCOMPARE(button->iconSize(), QSize(b.glyph, b.glyph));
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(button->autoRaise());
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        }
+        QCOMPARE(Child<QLineEdit>(window, "Edit1")->geometry(), QRect(64, 6, 141, 21));
+        QCOMPARE(Child<QLabel>(window, "Label1")->text(), QStringLiteral("&Wyszukaj:"));
+        QCOMPARE(Child<QLabel>(window, "Label1")->pos(), QPoint(8, 8));
+        QCOMPARE(Child<QLabel>(window, "licznik")->textFormat(), Qt::PlainText);
+        QVERIFY(Child<QLabel>(window, "licznik")->font().bold());
+        QCOMPARE(window.ResultList().model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Wyniki wyszukiwania:"));
+
+        // Top to bottom: search bar, preview, splitter, list, bottom panel, status bar.
+        const auto top = [&](const char* name) { return Child<QWidget>(window, name)->mapTo(&window, QPoint()).y(); };
+        QVERIFY(top("Panel1") < top("Memo1"));
+        QVERIFY(top("Memo1") < top("Splitter1"));
+        QVERIFY(top("Splitter1") < top("Wyniki"));
+        QVERIFY(top("Wyniki") < top("ziemia"));
+        QVERIFY(top("ziemia") < top("StatusBar1"));
+        QCOMPARE(Child<QWidget>(window, "Memo1")->width(), window.centralWidget()->width());
+
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->window() == &window) // the save dialog's own buttons explain themselves
+                QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+
+    void menusHoldTheirEntriesAndShortcuts()
+    {
+        AppFolder folder(kFiveQuotes);
+        TMainFrm window(folder.Path());
+        struct Entry {
+            const char* name;
+            QString caption;
+            QKeySequence keys;
+        };
+        const Entry entries[] = {
+            {"Uaktualnijprogram1", QStringLiteral("&Uaktualnij program"), {}},
+            {"Zapiszzaznaczonedopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"), QKeySequence("Ctrl+S")},
+            {"Drukujzaznaczone2", QStringLiteral("&Drukuj zaznaczone"), QKeySequence("Ctrl+P")},
+            {"Kopiujzaznaczone2", QStringLiteral("&Kopiuj zaznaczone"), QKeySequence("Ctrl+C")},
+            {"Zakoczprogram1", QStringLiteral("&Zakończ program"), {}},
+            {"StronaWWWprogramu1", QStringLiteral("Strona &WWW programu"), {}},
+            {"BRINOSoftware1", QStringLiteral("&BRINO Software On-Line"), {}},
+            {"Pomoc1", QStringLiteral("Pomo&c"), {}},
+            {"Oautorach1", QStringLiteral("&O autorach/licencja"), {}},
+            {"Kopiujzaznaczone1", QStringLiteral("&Kopiuj zaznaczone"), QKeySequence("Ctrl+C")},
+            {"Zapiszwynikidopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"), QKeySequence("Ctrl+S")},
+            {"Drukujzaznaczone1", QStringLiteral("&Drukuj zaznaczone"), QKeySequence("Ctrl+P")},
+            {"czcionka1", QStringLiteral("Czcionka"), QKeySequence("Ctrl+F")},
+            {"Czcionka2", QStringLiteral("&Czcionka"), {}},
+        };
+        for (const Entry& e : entries) {
+            QAction* action = Action(window, e.name);
+            QVERIFY2(action, e.name);
+            QCOMPARE(action->text(), e.caption);
+            QCOMPARE(action->shortcut(), e.keys);
+        }
+        const QList<QAction*> titles = window.menuBar()->actions();
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles[0]->text(), QStringLiteral("&Zynor"));
+        QCOMPARE(titles[1]->text(), QStringLiteral("&Informacje"));
+        QCOMPARE(titles[0]->menu()->actions().size(), 7);
+        QCOMPARE(titles[1]->menu()->actions().size(), 6);
+    }
+
+    void keysRunTheirCommands()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        auto* edit = Child<QLineEdit>(*window, "Edit1");
+        auto* counter = Child<QLabel>(*window, "licznik");
+
+        // Enter with any modifier searches.
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                                      Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                                      Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            edit->setText(QStringLiteral("NIE"));
+            edit->setFocus();
+            counter->clear();
+            QTest::keyClick(edit, Qt::Key_Return, modifiers);
+            QCOMPARE(counter->text(), QStringLiteral("Wyszukane z wyrażeniem: \"NIE\", w liczbie: 3"));
+        }
+        // Enter in an empty box lists every quotation.
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(window->Results().rowCount(), 5);
+        QTRY_COMPARE(QApplication::activeWindow(), window.get()); // back from the wait window
+
+        // Alt+W focuses the box and lists nothing; Alt+S searches; Alt+L draws.
+        window->ResultList().setFocus();
+        window->Results().Clear();
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(window->Results().rowCount(), 0);
+        edit->setText(QStringLiteral("ręk"));
+        // A button's accelerator clicks it a moment later.
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(RowTexts(*window), QStringList{kFiveQuotes[0]});
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(window->Results().rowCount(), 50);
+
+        // Alt+O presses "&O autorach", which shows the about box modally.
+        QSignalSpy about(Child<QToolButton>(*window, "SpeedButton5"), &QToolButton::clicked);
+        QTimer closeAbout;
+        QObject::connect(&closeAbout, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closeAbout.start(20);
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(about.size(), 1);
+        closeAbout.stop();
+        // The offscreen platform leaves the hidden box active; a desktop
+        // gives the activation back to the main window.
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        // Alt+Z and Alt+I open the menus.
+        for (const auto& [key, name] : {std::pair{Qt::Key_Z, "Edycja1"}, std::pair{Qt::Key_I, "Informacje1"}}) {
+            auto* menu = Child<QMenu>(*window, name);
+            QTest::keyClick(window.get(), key, Qt::AltModifier);
+            QTRY_VERIFY(menu->isVisible());
+            menu->close();
+        }
+
+        // Tab: search box, list, preview.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window->ResultList());
+        QTest::keyClick(&window->ResultList(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window->Preview());
+    }
+
+    void shortcutsReachTheRightEntries()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        auto* edit = Child<QLineEdit>(*window, "Edit1");
+        QSignalSpy copy(Action(*window, "Kopiujzaznaczone2"), &QAction::triggered);
+        QSignalSpy save(Action(*window, "Zapiszzaznaczonedopliku1"), &QAction::triggered);
+        QSignalSpy print(Action(*window, "Drukujzaznaczone2"), &QAction::triggered);
+        window->SetPrinter(std::make_unique<NoPrinter>());
+        int fontDialogs = 0;
+        const FontChooserHookGuard fontChooser([&](const QFont&) {
+            ++fontDialogs;
+            return std::optional<QFont>();
+        });
+
+        // In the search box Ctrl+C copies the rows (none selected: an empty
+        // text), not the box's selection.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        edit->setText(QStringLiteral("zaznaczony tekst"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copy.size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        window->Preview().setFocus();
+        window->Preview().selectAll();
+        QTest::keyClick(&window->Preview(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copy.size(), 2);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+
+        // Ctrl+F belongs to the list; Ctrl+S and Ctrl+P work anywhere.
+        QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(fontDialogs, 0);
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+        window->ResultList().setFocus();
+        QTest::keyClick(&window->ResultList(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(fontDialogs, 1);
+        QTest::keyClick(&window->ResultList(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&window->ResultList(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(copy.size(), 3);
+        QCOMPARE(save.size(), 2);
+        QCOMPARE(print.size(), 2);
+    }
+};
+
+ZYNOR_WINDOW_TEST_MAIN(ComponentsAndKeysTest)
+#include "componentsandkeys_test.moc"

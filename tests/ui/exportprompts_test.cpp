@@ -1,0 +1,93 @@
+// The window's answers to the export commands' questions: the save dialog
+// "SaveDialog1" and the question whether to replace a file.
+
+#include "platform/messagebox.h"
+#include "tests/support/platformhooks.h"
+#include "tests/support/tempfolder.h"
+#include "ui/messageboxquestion.h"
+#include "ui/savedialogprompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+using namespace zynor;
+
+namespace {
+
+// Runs answer on the modal dialog that the next call opens.
+void WhenModalOpens(std::function<void(QWidget&)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        answer(*modal);
+    });
+}
+
+} // namespace
+
+class ExportPromptsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveDialogOffersTheLastNameAgain()
+    {
+        QWidget owner;
+        QFileDialog* dialog = CreateSaveDialog1(&owner);
+        QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Zapisz zaznaczone cytaty na  dysku:"));
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Pliki HTML (*.html)")});
+        QCOMPARE(dialog->defaultSuffix(), QString());
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+
+        test::TempFolder folder("zynor-savedialog");
+        const QString typed = QString::fromStdString(folder.Path()) + QStringLiteral("wyniki żółte");
+        SaveDialogPrompt prompt(*dialog);
+
+        WhenModalOpens([&](QWidget& modal) {
+            QCOMPARE(&modal, dialog);
+            auto* edit = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit != nullptr);
+            edit->setText(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QCOMPARE(prompt.AskSaveName(), std::optional<std::string>(typed.toStdString()));
+
+        QStringList offered;
+        WhenModalOpens([&](QWidget&) {
+            offered = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QCOMPARE(prompt.AskSaveName(), std::nullopt);
+        QCOMPARE(offered, QStringList{typed});
+    }
+
+    void replaceQuestionIsAYesNoQuestion()
+    {
+        QWidget owner;
+        MessageBoxQuestion question(&owner);
+        for (const auto answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+            test::MessageRecorder boxes;
+            boxes.answers = {answer};
+            QCOMPARE(question.Ask("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"), answer == MessageAnswer::Yes);
+            QCOMPARE(boxes.asked.size(), 1u);
+            QCOMPARE(boxes.asked[0].caption, std::string("Pytanie:"));
+            QCOMPARE(boxes.asked[0].text, std::string("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"));
+            QVERIFY(boxes.asked[0].icon == MessageIcon::Question);
+            QVERIFY(boxes.asked[0].buttons == MessageButtons::YesNo);
+        }
+    }
+};
+
+QTEST_MAIN(ExportPromptsTest)
+#include "exportprompts_test.moc"

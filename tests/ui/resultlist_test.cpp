@@ -1,0 +1,225 @@
+// The result list and the preview: selecting, clicking, editing in place,
+// the list's font, the splitter above it, and the model underneath.
+
+#include "core/baza.h"
+#include "core/scan.h"
+#include "platform/qtcodec.h"
+#include "tests/support/uihooks.h"
+#include "tests/support/windowdriver.h"
+#include "ui/mainfrm.h"
+#include "ui/previewpane.h"
+#include "ui/resultmodel.h"
+#include "ui/resultview.h"
+#include "ui/splitterbar.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace zynor;
+using namespace zynor::test;
+
+class ResultListTest final : public QObject {
+    Q_OBJECT
+private slots:
+    // Every change the window makes to its rows, watched by Qt's own checker
+    // of the item model rules (signals, counts, indexes, data types).
+    void theModelKeepsTheItemModelRules()
+    {
+        Baza baza;
+        baza.Assign(ToCp1250(kFiveQuotes.join(QStringLiteral("\r\n"))) + "\r\nKONIEC\r\n");
+        ResultModel model(baza);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        // Outside a batch each row shows at once.
+        model.AppendText(ToCp1250(kWelcomeRow), kWelcomeIcon);
+        model.AppendLine(2, kQuotationIcon);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(FromCp1250(model.TextAt(1)), kFiveQuotes[2]);
+        model.Clear();
+        QCOMPARE(model.rowCount(), 0);
+
+        // In a batch the rows wait for Publish(), which shows them in one go.
+        model.BeginBatch();
+        model.AppendLine(0, kQuotationIcon);
+        model.AppendLine(4, kQuotationIcon);
+        model.AppendText("w\xB3" "asny", kQuotationIcon);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.Count(), 3u);
+        model.Publish();
+        QCOMPARE(model.rowCount(), 3);
+        model.Publish(); // nothing waiting
+        model.AppendLine(1, kQuotationIcon);
+        QCOMPARE(model.PendingCount(), 1u);
+        model.Publish();
+        QCOMPARE(model.rowCount(), 4);
+        model.AppendLine(3, kQuotationIcon);
+
+        // A clear in a batch drops the shown and the waiting rows alike.
+        model.Clear();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.Count(), 0u);
+        model.AppendLine(3, kQuotationIcon);
+        model.AppendLine(1, kQuotationIcon);
+        model.EndBatch();
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.PendingCount(), 0u);
+
+        // An edit replaces the row's text only.
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.setData(model.index(1), QStringLiteral("Zmieniony cytat ąę")));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.data(model.index(1)).toString(), QStringLiteral("Zmieniony cytat ąę"));
+        QCOMPARE(model.data(model.index(0)).toString(), kFiveQuotes[3]);
+        QCOMPARE(FromCp1250(baza.Line(1)), kFiveQuotes[1]);
+        QVERIFY(!model.setData(model.index(0), QStringLiteral("x"), Qt::DisplayRole));
+        QVERIFY(!model.setData(QModelIndex(), QStringLiteral("x")));
+        QCOMPARE(changed.size(), 1);
+
+        // Outside a batch again, rows show one by one.
+        model.AppendLine(0, kQuotationIcon);
+        QCOMPARE(model.rowCount(), 3);
+    }
+
+    void thePreviewFollowsTheTopmostSelectedRow()
+    {
+        AppFolder folder(kFiveQuotes);
+        TMainFrm window(folder.Path());
+        PreviewPane& preview = window.Preview();
+
+        SelectRows(window, {0});
+        QCOMPARE(preview.toPlainText(), kWelcomeRow);
+        QCOMPARE(preview.alignment(), Qt::AlignHCenter);
+
+        window.SpeedButton3Click();
+        QCOMPARE(preview.toPlainText(), kWelcomeRow); // cleared list, preview kept
+        SelectRows(window, {2});
+        QCOMPARE(preview.toPlainText(), kFiveQuotes[2]);
+        SelectRows(window, {4});
+        QCOMPARE(preview.toPlainText(), kFiveQuotes[2]); // a row below leaves it
+        SelectRows(window, {1});
+        QCOMPARE(preview.toPlainText(), kFiveQuotes[1]); // a row above moves it
+        QCOMPARE(window.SelectedTexts(), (std::vector<std::string>{ToCp1250(kFiveQuotes[1]), ToCp1250(kFiveQuotes[2]),
+                                                                    ToCp1250(kFiveQuotes[4])}));
+        window.ResultList().clearSelection();
+        QCOMPARE(preview.toPlainText(), kFiveQuotes[1]);
+        QVERIFY(window.SelectedTexts().empty());
+    }
+
+    void clicksSelectRows()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        window->SpeedButton3Click();
+        ResultView& view = window->ResultList();
+        const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                              view.visualRect(window->Results().index(row)).center());
+        };
+        click(3, Qt::NoModifier);
+        QCOMPARE(window->Preview().toPlainText(), kFiveQuotes[3]);
+        click(1, Qt::ControlModifier);
+        QCOMPARE(window->Preview().toPlainText(), kFiveQuotes[1]);
+        QCOMPARE(window->SelectedTexts(), (std::vector<std::string>{ToCp1250(kFiveQuotes[1]), ToCp1250(kFiveQuotes[3])}));
+        click(4, Qt::ShiftModifier);
+        QCOMPARE(window->SelectedTexts().size(), 4u);
+    }
+
+    void anEditedRowKeepsItsTextAndTheCollectionItsLine()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        window->SpeedButton3Click();
+        ResultView& view = window->ResultList();
+        const QModelIndex second = window->Results().index(1);
+        view.setCurrentIndex(second);
+        view.edit(second);
+        auto* editor = view.findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Zmieniony cytat ąę"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(FromCp1250(window->Results().TextAt(1)), QStringLiteral("Zmieniony cytat ąę"));
+        QCOMPARE(window->SelectedTexts(), std::vector<std::string>{ToCp1250(QStringLiteral("Zmieniony cytat ąę"))});
+        QCOMPARE(FromCp1250(window->Collection().Line(1)), kFiveQuotes[1]);
+
+        // Esc drops an edit.
+        view.edit(second);
+        editor = view.findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("porzucony"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!view.findChild<QLineEdit*>() || !view.findChild<QLineEdit*>()->isVisible());
+        QCOMPARE(FromCp1250(window->Results().TextAt(1)), QStringLiteral("Zmieniony cytat ąę"));
+
+        window->SpeedButton3Click();
+        QCOMPARE(FromCp1250(window->Results().TextAt(1)), kFiveQuotes[1]);
+    }
+
+    void aFontChangeKeepsTheColourAndCancelKeepsTheFont()
+    {
+        AppFolder folder(kFiveQuotes);
+        folder.WriteConfig("[Wyniki_font]\r\ncolor=32768\r\n");
+        TMainFrm window(folder.Path());
+        QWidget& list = window.ResultList();
+        const QFont before = list.font();
+
+        {
+            const FontChooserHookGuard cancel([](const QFont&) { return std::optional<QFont>(); });
+            window.czcionka1Click();
+        }
+        QCOMPARE(list.font(), before);
+
+        QFont initialSeen;
+        {
+            const FontChooserHookGuard choose([&](const QFont& initial) {
+                initialSeen = initial;
+                QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+                chosen.setWeight(QFont::DemiBold);
+                chosen.setItalic(true);
+                return std::optional<QFont>(chosen);
+            });
+            window.czcionka1Click();
+        }
+        QCOMPARE(initialSeen.pointSize(), 8);
+        QCOMPARE(list.font().family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(list.font().bold());
+        QVERIFY(list.font().italic());
+        QCOMPARE(list.palette().color(QPalette::Text), QColor(0, 128, 0));
+        QCOMPARE(window.Preview().font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
+    void theSplitterClosesAndLimitsThePreview()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        auto* splitter = Child<SplitterBar>(*window, "Splitter1");
+        const int list = window->ResultList().height();
+        struct Drag {
+            int dy;
+            int height;
+        };
+        // The preview starts 100 high.
+        const Drag drags[] = {{-20, 80}, {-69, 31}, {-70, 0}, {-100, 0}, {50, 150}, {list, 100 + list - 30}};
+        for (const Drag& drag : drags)
+            QCOMPARE(splitter->HeightAfterDrag(drag.dy), drag.height);
+
+        const QPoint grip(splitter->width() / 2, 1);
+        QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(splitter, grip + QPoint(0, -80));
+        QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(0, -80));
+        QCOMPARE(window->Preview().height(), 0);
+        QCOMPARE(window->ResultList().y(), splitter->y() + splitter->height());
+    }
+};
+
+ZYNOR_WINDOW_TEST_MAIN(ResultListTest)
+#include "resultlist_test.moc"

@@ -1,0 +1,131 @@
+// The main window coming up: the exception report, a missing quote file,
+// the designed placement and what the configuration file restores.
+
+#include "core/error.h"
+#include "tests/support/uihooks.h"
+#include "tests/support/windowdriver.h"
+#include "ui/exceptionreport.h"
+#include "ui/mainfrm.h"
+#include "ui/previewpane.h"
+#include "ui/resultmodel.h"
+#include "ui/resultview.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace zynor;
+using namespace zynor::test;
+
+class StartUpTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void reportTextAddsADotOnlyAfterHigherBytes_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Cannot open file /a/b" << "Cannot open file /a/b.";
+        QTest::newRow("dot") << "Done." << "Done.";
+        QTest::newRow("exclamation") << "Stop!" << "Stop!";
+        QTest::newRow("parenthesis") << "List index out of bounds (3)" << "List index out of bounds (3)";
+        QTest::newRow("space") << "trailing " << "trailing ";
+        QTest::newRow("slash sorts after dot") << "folder/" << "folder/.";
+        QTest::newRow("digit") << "code 7" << "code 7.";
+    }
+    void reportTextAddsADotOnlyAfterHigherBytes()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(ExceptionReportText(message.toStdString())), shown);
+    }
+
+    void handlerExceptionIsReportedAndTheProgramCarriesOn()
+    {
+        ReportRecorder recorder;
+        QObject thrower;
+        QTimer::singleShot(0, &thrower, [] { throw Error("Unable to write to /x/konfiguracja.ini"); });
+        QTimer::singleShot(0, &thrower, [] { throw std::runtime_error("boom"); });
+        QTest::qWait(20);
+        QCOMPARE(recorder.reports,
+                 (std::vector<std::string>{"Unable to write to /x/konfiguracja.ini.", "boom."}));
+    }
+
+    void missingQuoteFileIsReportedAndTheWindowStillOpens()
+    {
+        AppFolder folder;
+        ReportRecorder recorder;
+        TMainFrm window(folder.Path());
+        QCOMPARE(recorder.reports,
+                 (std::vector<std::string>{"Cannot open file " + folder.Path() + "dane/cytaty/cytaty.dbc."}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("BRINO Software Zynor 4.2 (04032003)"));
+        QCOMPARE(window.AppDir(), folder.Path());
+        QCOMPARE(Child<QLabel>(window, "licznik")->text(), QString());
+        QCOMPARE(window.Results().rowCount(), 0);
+        const QStringList welcome = window.Preview().toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(welcome.size(), 9);
+        QCOMPARE(welcome.mid(0, 6),
+                 (QStringList{QStringLiteral("Witamy w programie Zynor 4."),
+                              QStringLiteral("Mamy nadzieję iż praca włożona w powstanie tej wersji aplikacji pomoże Ci "),
+                              QStringLiteral("zabłysnąć w towarzystwie, napisać ciekawą pracę do szkoły lub po prostu "),
+                              QStringLiteral("rozerwać się."), QString(),
+                              QStringLiteral("Pamiętaj, że życzymy Ci wszystkiego, co najlepsze!")}));
+        QCOMPARE(welcome[7], QString());
+        QCOMPARE(window.Collection().Count(), 0u);
+        window.show();
+        QVERIFY(window.isVisible());
+    }
+
+    void withoutConfigurationTheDesignedPlacementHolds()
+    {
+        AppFolder folder(kFiveQuotes);
+        ReportRecorder recorder;
+        TMainFrm window(folder.Path());
+        QVERIFY(recorder.reports.empty());
+        QCOMPARE(window.pos(), QPoint(315, 250));
+        QCOMPARE(window.size(), QSize(616, 518));
+        QCOMPARE(window.minimumSize(), QSize(616, 518));
+        QCOMPARE(window.Preview().height(), 100);
+        QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 5"));
+        QCOMPARE(RowTexts(window), QStringList{kWelcomeRow});
+        QCOMPARE(window.Results().IconAt(0), 1);
+        QCOMPARE(window.Results().data(window.Results().index(0), Qt::DecorationRole).isNull(), false);
+    }
+
+    void configurationRestoresPlacementFontsAndPreviewHeight()
+    {
+        AppFolder folder(kFiveQuotes);
+        folder.WriteConfig("[MainFrm]\r\nleft=40\r\ntop=30\r\nwidth=700\r\nheight=600\r\n"
+                           "[konfiguracja]\r\nWyniki-height=57\r\n"
+                           "[Wyniki_font]\r\nface=DejaVu Serif\r\nbold=1\r\n"
+                           "[LOOpa_font]\r\nitalic=1\r\ncolor=255\r\n");
+        ReportRecorder recorder;
+        TMainFrm window(folder.Path());
+        QVERIFY(recorder.reports.empty());
+        QCOMPARE(window.geometry().size(), QSize(700, 600));
+        QCOMPARE(window.Preview().height(), 57);
+        QCOMPARE(window.ResultList().font().family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(window.ResultList().font().bold());
+        QVERIFY(window.Preview().font().italic());
+        QCOMPARE(window.Preview().palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+
+    void aWindowTooSmallForThePreviewLeavesTheListNoRoom()
+    {
+        AppFolder folder(kFiveQuotes);
+        folder.WriteConfig("[konfiguracja]\r\nWyniki-height=5000\r\n");
+        TMainFrm window(folder.Path());
+        window.show();
+        // Taller than the screen it could never be seen whole.
+        QCOMPARE(window.Preview().height(), window.screen()->availableGeometry().height());
+        QCOMPARE(window.size(), QSize(616, 518));
+        QCOMPARE(window.ResultList().height(), 0);
+    }
+};
+
+ZYNOR_WINDOW_TEST_MAIN(StartUpTest)
+#include "startup_test.moc"
