@@ -2,17 +2,22 @@
 # Drives the built program in a real X window, as a user would: searches for a
 # phrase with Polish letters, copies every row to the clipboard, closes the
 # program through its confirmation and starts it again to see the window come
-# back where it was left.
+# back where it was left; then starts it minimized, as the settings say.
 #
 #   close_and_restart.sh PROGRAM DATA_FOLDER
 #
-# Runs itself under xvfb-run; needs xdotool, xclip and python3.
+# Runs itself under xvfb-run with the openbox window manager; needs xdotool,
+# xclip, xprop and python3. It waits for what it expects to see rather than
+# for fixed times, so a slow shared machine only makes it slower.
 set -euo pipefail
 
 if [ "${ZYNOR_E2E_INSIDE:-}" != 1 ]; then
     export ZYNOR_E2E_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+
+openbox >/dev/null 2>&1 &
+WM=$!
 
 PROGRAM="$(realpath "$1")"
 DATA="$(realpath "$2")"
@@ -34,6 +39,7 @@ cleanup() {
         kill "$PID" 2>/dev/null || true
         wait "$PID" 2>/dev/null || true
     fi
+    kill "$WM" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -64,21 +70,57 @@ with open(sys.argv[1], "wb") as f:
     f.write("\r\n".join(lines).encode("cp1250"))
 PY
 
-start_program() {
-    (cd "$WORK" && QT_QPA_PLATFORM=xcb "$WORK/app/zynor" >>"$WORK/zynor.log" 2>&1) &
-    PID=$!
-    WID="$(timeout 20 xdotool search --sync --onlyvisible --name "BRINO Software Zynor" | head -n 1)" \
-        || fail "the main window did not appear within 20 s"
-    [ -n "$WID" ] || fail "no main window found"
-    xdotool windowfocus --sync "$WID" || fail "could not give the main window the keyboard focus"
-}
-
-wait_for_exit() {
-    for _ in $(seq 1 100); do
-        kill -0 "$PID" 2>/dev/null || { wait "$PID" || true; PID=""; return 0; }
+# Runs CONDITION (a command) until it succeeds, for at most SECONDS.
+wait_until() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
+}
+
+# The main window of the process started last, mapped or not.
+find_window() {
+    WID="$(xdotool search --pid "$PID" --name "BRINO Software Zynor" 2>/dev/null | head -n 1)"
+    [ -n "$WID" ]
+}
+
+start_program() {
+    (cd "$WORK" && QT_QPA_PLATFORM=xcb exec "$WORK/app/zynor" >>"$WORK/zynor.log" 2>&1) &
+    PID=$!
+    wait_until 60 find_window || fail "the main window did not appear within 60 s"
+}
+
+show_program() {
+    start_program
+    wait_until 30 is_viewable || fail "the main window was not shown"
+    xdotool windowactivate --sync "$WID" || fail "could not activate the main window"
+}
+
+# Where the window stands, as xdotool reports it (with a window manager its
+# numbers include the frame in its own way; compared only with each other).
+placement() { xdotool getwindowgeometry --shell "$WID" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+
+is_viewable() { xwininfo -id "$WID" 2>/dev/null | grep -q "Map State: IsViewable"; }
+is_iconic() { xprop -id "$WID" WM_STATE 2>/dev/null | grep -q "window state: Iconic"; }
+
+has_ended() { ! kill -0 "$PID" 2>/dev/null; }
+wait_for_exit() {
+    wait_until 30 has_ended || return 1
+    wait "$PID" || true
+    PID=""
+}
+
+# Closes the main window with Alt+F4 and confirms the question.
+close_and_confirm() {
+    xdotool windowactivate --sync "$WID"
+    xdotool key alt+F4
+    QUESTION="$(timeout 30 xdotool search --sync --onlyvisible --name "^Pytanie:$" | head -n 1)" \
+        || fail "closing did not ask \"Zakończyć pracę programu?\""
+    xdotool windowactivate --sync "$QUESTION"
+    xdotool key Return
+    wait_for_exit || fail "the program did not end after the close was confirmed"
 }
 
 # Expected clipboard: every quotation (all lines but the closing one) holding
@@ -98,23 +140,24 @@ PY
 }
 
 # --- first run: search, copy, move, close with confirmation ---------------
-start_program
+show_program
 xdotool key --clearmodifiers alt+w
 xdotool type --delay 30 "$PHRASE"
 xdotool key Return
-sleep 1
 
+EXPECTED="$(expected_clipboard; echo .)"
 read -r WX WY WW WH < <(xdotool getwindowgeometry --shell "$WID" | python3 -c '
 import sys; g = dict(l.strip().split("=") for l in sys.stdin if "=" in l)
 print(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"])')
-# The result list fills the middle of the window, below the preview pane.
-xdotool mousemove --window "$WID" $((WW / 2)) $((WH - 90)) click 1
-xdotool key ctrl+a ctrl+c
-sleep 0.5
-
-EXPECTED="$(expected_clipboard; echo .)"
-ACTUAL="$(xclip -o -selection clipboard 2>/dev/null; echo .)"
-if [ "$ACTUAL" != "$EXPECTED" ]; then
+# The result list fills the middle of the window, below the preview pane; the
+# rows may still be coming, so select and copy until the clipboard has them.
+copied_all() {
+    xdotool mousemove --window "$WID" $((WW / 2)) $((WH - 90)) click 1
+    xdotool key ctrl+a ctrl+c
+    ACTUAL="$(xclip -o -selection clipboard 2>/dev/null; echo .)"
+    [ "$ACTUAL" = "$EXPECTED" ]
+}
+if ! wait_until 30 copied_all; then
     echo "expected clipboard:" >&2; printf '%s' "${EXPECTED%.}" | od -c | head -40 >&2
     echo "actual clipboard:" >&2; printf '%s' "${ACTUAL%.}" | od -c | head -40 >&2
     fail "the clipboard does not hold exactly the quotations with \"$PHRASE\""
@@ -124,23 +167,8 @@ echo "clipboard: $(printf '%s' "${EXPECTED%.}" | grep -c .) quotations as expect
 # Somewhere else than the designed place, to see it restored.
 xdotool windowmove --sync "$WID" 123 77
 xdotool windowsize --sync "$WID" 700 560
-sleep 0.3
-
-# Alt+F4 reaches the program only through a window manager; without one the
-# same close request is made from the menu "&Zynor", entry "&Zakończ program".
-xdotool windowfocus --sync "$WID"
-xdotool key --window "$WID" alt+F4
-if ! QUESTION="$(timeout 3 xdotool search --sync --onlyvisible --name "^Pytanie:$" | head -n 1)"; then
-    xdotool windowfocus --sync "$WID"
-    xdotool key alt+z
-    sleep 0.3
-    xdotool key z
-    QUESTION="$(timeout 10 xdotool search --sync --onlyvisible --name "^Pytanie:$" | head -n 1)" \
-        || fail "closing did not ask \"Zakończyć pracę programu?\""
-fi
-xdotool windowfocus --sync "$QUESTION"
-xdotool key Return
-wait_for_exit || fail "the program did not end after the close was confirmed"
+LEFT_AT="$(placement)"
+close_and_confirm
 
 INI="$WORK/app/dane/konfiguracja.ini"
 [ -f "$INI" ] || fail "the confirmed close wrote no dane/konfiguracja.ini"
@@ -154,13 +182,29 @@ ini_value() { tr -d '\r' <"$INI" | sed -n "/^\[MainFrm\]/,/^\[/s/^$1=//p" | head
 echo "configuration: four groups written, placement 123,77 700x560"
 
 # --- second run: the placement comes back ------------------------------------
-start_program
-sleep 0.5
-GEOMETRY="$(xdotool getwindowgeometry --shell "$WID" | tr '\n' ' ')"
-case "$GEOMETRY" in
-    *"X=123 Y=77 WIDTH=700 HEIGHT=560 "*) ;;
-    *) fail "the window came back at $GEOMETRY instead of X=123 Y=77 700x560" ;;
-esac
-echo "restart: window restored at 123,77 700x560"
+show_program
+at_saved_place() {
+    GEOMETRY="$(placement)"
+    [ "$GEOMETRY" = "$LEFT_AT" ]
+}
+wait_until 10 at_saved_place || fail "the window came back at $GEOMETRY instead of $LEFT_AT"
+echo "restart: window restored where it was left ($LEFT_AT)"
 kill "$PID"; wait "$PID" 2>/dev/null || true; PID=""
+
+# --- third run: window_state=1 starts minimized -------------------------------
+python3 - "$INI" <<'PY'
+import sys
+path = sys.argv[1]
+text = open(path, "rb").read().replace(b"window_state=0", b"window_state=1")
+open(path, "wb").write(text)
+PY
+start_program
+wait_until 30 is_iconic || fail "window_state=1 did not start the window minimized"
+xdotool windowactivate --sync "$WID" || fail "the minimized window could not be restored"
+wait_until 10 is_viewable || fail "the restored window is not shown"
+wait_until 10 at_saved_place || fail "restored from minimized, the window is at $GEOMETRY instead of $LEFT_AT"
+close_and_confirm
+[ "$(ini_value left)" = 123 ] && [ "$(ini_value top)" = 77 ] \
+    || fail "after a minimized start the saved place moved: $(tr -d '\r' <"$INI" | sed -n '/^\[MainFrm\]/,/^\[konf/p')"
+echo "minimized start: iconic at first, restored where it was left, saved unchanged"
 echo "e2e: passed"

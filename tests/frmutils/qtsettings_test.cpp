@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -181,6 +182,40 @@ private slots:
         QVERIFY(window->windowState() & Qt::WindowMinimized);
         SaveFormPlacement(*window, file);
         QCOMPARE(ReadWholeFile(file), "[MainFrm]\r\nwindow_state=1\r\nleft=315\r\ntop=250\r\nwidth=616\r\nheight=518\r\n");
+    }
+
+    // A placement the screen cannot show is shown clamped; while the window
+    // keeps it, the file gets back what it held, and a value the user changed
+    // is saved as it now is.
+    void placementOutsideTheScreenIsClampedAndSavedAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("largest size") << QByteArray("left=10\r\ntop=20\r\nwidth=2147483647\r\nheight=2147483647");
+        QTest::newRow("below the minimum") << QByteArray("left=10\r\ntop=20\r\nwidth=-5\r\nheight=0");
+        QTest::newRow("far right and below") << QByteArray("left=2147483647\r\ntop=2147483647\r\nwidth=700\r\nheight=500");
+        QTest::newRow("far left and above") << QByteArray("left=-2147483648\r\ntop=-2147483648\r\nwidth=700\r\nheight=500");
+    }
+    void placementOutsideTheScreenIsClampedAndSavedAsItWas()
+    {
+        QFETCH(QByteArray, stored);
+        const std::string file = File("clamped.ini");
+        const std::string text = "[MainFrm]\r\n" + stored.toStdString() + "\r\nwindow_state=0\r\n";
+        WriteBytes(file, text);
+        auto window = MainFrm();
+        window->setMinimumSize(616, 518);
+        LoadFormPlacement(*window, file);
+        const QRect area = window->screen()->availableGeometry();
+        QVERIFY(window->width() >= 616 && window->width() <= std::max(616, area.width()));
+        QVERIFY(window->height() >= 518 && window->height() <= std::max(518, area.height()));
+        QVERIFY(QRect(window->pos(), window->size()).intersects(area));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        SaveFormPlacement(*window, file);
+        QCOMPARE(ReadWholeFile(file), text);
+
+        window->move(30, 40);
+        SaveFormPlacement(*window, file);
+        QVERIFY(ReadWholeFile(file).starts_with("[MainFrm]\r\nleft=30\r\ntop=40\r\n"));
     }
 
     void configPath() { QCOMPARE(ConfigPath("/opt/zynor/"), std::string("/opt/zynor/dane/konfiguracja.ini")); }

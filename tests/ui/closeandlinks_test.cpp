@@ -11,6 +11,7 @@
 #include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
 #include "ui/mainfrm.h"
+#include "ui/previewpane.h"
 #include "ui/resultmodel.h"
 #include "ui/scanwiring.h"
 
@@ -156,6 +157,19 @@ private slots:
         const QStringList fontKeys{"face", "size", "color", "bold", "italic", "underline"};
         QCOMPARE(Keys(ini, "Wyniki_font"), fontKeys);
         QCOMPARE(Keys(ini, "LOOpa_font"), fontKeys);
+    }
+
+    // The screen clamps the preview for showing; the file keeps its value
+    // unless the user dragged the splitter.
+    void aClampedPreviewHeightIsSavedAsTheFileHeldIt()
+    {
+        WriteConfig("[konfiguracja]\r\nWyniki-height=2147483647\r\n");
+        auto window = ShownWindow(Folder());
+        QVERIFY(window);
+        QVERIFY(window->Preview().height() < 2147483647);
+        Answers() = {MessageAnswer::Yes};
+        QVERIFY(window->close());
+        QCOMPARE(Value(ConfigBytes(), "konfiguracja", "Wyniki-height"), QByteArray("2147483647"));
     }
 
     void maximizedWindowWritesNoWidthOrHeight()

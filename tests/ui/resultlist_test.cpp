@@ -13,12 +13,16 @@
 #include "ui/splitterbar.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextDocument>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,35 @@ using namespace zynor::test;
 class ResultListTest final : public QObject {
     Q_OBJECT
 private slots:
+    // A quotation far longer than any column: the row shows its start, the
+    // preview lays it out in pieces, and text selected in the preview comes
+    // out whole, without the pieces' breaks.
+    void aVeryLongQuotationIsShownInPiecesAndCopiedWhole()
+    {
+        const QString word(3 * PreviewPane::kPieceLength + 5, QLatin1Char('x'));
+        QString words;
+        while (words.size() < 3 * PreviewPane::kPieceLength)
+            words += QStringLiteral("słowo ");
+        AppFolder folder(QStringList{word, words});
+        TMainFrm window(folder.Path());
+        window.SpeedButton3Click();
+        QCOMPARE(window.Results().data(window.Results().index(0)).toString().size(),
+                 qsizetype(ResultModel::kDisplayedLength));
+        QCOMPARE(window.Results().data(window.Results().index(0), Qt::EditRole).toString(), word);
+
+        for (const auto& [row, text] : {std::pair{0, word}, std::pair{1, words}}) {
+            SelectRows(window, {row});
+            PreviewPane& preview = window.Preview();
+            QCOMPARE(preview.Text(), text);
+            QCOMPARE(preview.document()->blockCount(), 4);
+            QCOMPARE(preview.toPlainText().remove(QLatin1Char('\n')), text);
+            preview.selectAll();
+            preview.copy();
+            QCOMPARE(QGuiApplication::clipboard()->text(), text);
+            window.ResultList().clearSelection();
+        }
+    }
+
     // Every change the window makes to its rows, watched by Qt's own checker
     // of the item model rules (signals, counts, indexes, data types).
     void theModelKeepsTheItemModelRules()

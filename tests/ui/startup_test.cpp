@@ -14,9 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace zynor;
 using namespace zynor::test;
@@ -124,6 +127,26 @@ private slots:
         QCOMPARE(window.Preview().height(), window.screen()->availableGeometry().height());
         QCOMPARE(window.size(), QSize(616, 518));
         QCOMPARE(window.ResultList().height(), 0);
+    }
+
+    // Whatever the data folder holds, the window opens and paints: a FIFO as
+    // the quote file would block the open, and the largest numbers in the
+    // settings once overflowed the layout.
+    void oddFilesAndSettingsNeitherBlockNorCrash()
+    {
+        AppFolder folder;
+        QVERIFY(::mkfifo(folder.QuoteFile().c_str(), 0600) == 0);
+        folder.WriteConfig("[MainFrm]\r\nleft=2147483647\r\ntop=2147483647\r\nwidth=2147483647\r\n"
+                           "height=2147483647\r\n[konfiguracja]\r\nWyniki-height=2147483647\r\n");
+        ReportRecorder recorder;
+        TMainFrm window(folder.Path());
+        QCOMPARE(recorder.reports, (std::vector<std::string>{"Cannot open file " + folder.QuoteFile() + "."}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.grab().isNull());
+        const QRect area = window.screen()->availableGeometry();
+        QVERIFY(window.height() <= std::max(518, area.height()));
+        QCOMPARE(window.Preview().height(), area.height());
     }
 };
 
