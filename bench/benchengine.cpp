@@ -1,6 +1,7 @@
 // Measures the engine on a large collection against the standard tools:
-// the load against wc -l, the search against LC_ALL=C grep -c -i -F, and the
-// peak memory against the file's size. Ends with one line per figure:
+// the load against wc -l, the search against LC_ALL=C grep -c -i -F, the
+// search without Polish letters against the usual one, and the peak memory
+// against the file's size. Ends with one line per figure:
 // name value target ok|FAIL.
 
 #include "bench/benchphrases.h"
@@ -215,6 +216,42 @@ int main(int argc, char** argv)
                     sameCount ? "" : "  COUNTS DIFFER");
         figures.push_back({std::string("search_") + search.name + "_vs_grep", scan / grep, 0.5,
                            sameCount && scan <= 0.5 * grep});
+    }
+
+    // The search without Polish letters against the usual one: the same
+    // phrases, and a word typed plain against the same word as written.
+    const struct {
+        const char* name;
+        std::string_view phrase;
+        std::string_view written;
+    } foldedSearches[] = {{"frequent", zynor::bench::kFrequentPhrase, zynor::bench::kFrequentPhrase},
+                          {"rare", zynor::bench::kRarePhrase, zynor::bench::kRarePhrase},
+                          {"absent", zynor::bench::kAbsentPhrase, zynor::bench::kAbsentPhrase},
+                          {"typed_plain", zynor::bench::kTypedPlainWord, zynor::bench::kWrittenWord}};
+    for (const auto& search : foldedSearches) {
+        const std::string phrase(search.phrase);
+        const std::string written(search.written);
+        box.SetText(phrase);
+        std::size_t exactRows = 0;
+        std::size_t foldedRows = 0;
+        const Pair times = Best(
+            [&] {
+                const double t = Seconds([&] {
+                    zynor::FiltrujDane(baza, phrase, context, zynor::SearchRule::WithoutPolishLetters);
+                });
+                foldedRows = rows.Count();
+                return t;
+            },
+            [&] {
+                const double t = Seconds([&] { zynor::FiltrujDane(baza, written, context); });
+                exactRows = rows.Count();
+                return t;
+            });
+        std::printf("search %s \"%s\" without Polish letters: %.1f ms, %zu rows; \"%s\" as usual: %.1f ms, %zu rows\n",
+                    search.name, phrase.c_str(), Ms(times.ours), foldedRows, written.c_str(), Ms(times.tool),
+                    exactRows);
+        figures.push_back({std::string("search_") + search.name + "_folded_vs_exact", times.ours / times.tool, 1.5,
+                           foldedRows >= exactRows && times.ours <= 1.5 * times.tool});
     }
 
     rusage usage {};
