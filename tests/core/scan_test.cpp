@@ -1,5 +1,6 @@
 #include "core/foldedfinder.h"
 #include "core/foldtable.h"
+#include "core/matchingquotations.h"
 #include "tests/support/foldcase.h"
 #include "core/scan.h"
 #include "fakes.h"
@@ -335,6 +336,41 @@ TEST(SearchWithoutPolishLetters, FastSearchAgreesWithThePlainOne)
         window.Search(baza, query);
         ASSERT_EQ(window.results.Lines(), ReferenceSearchWithoutPolishLetters(baza, query))
             << "round " << round << " query size " << query.size() << " text size " << text.size();
+    }
+}
+
+// The one-pass search of a whole quote file (the terminal's) gives the lines
+// of the collection's search, under both rules, on random text with NULs and
+// every kind of line end, whatever the size of the blocks it looks for a NUL
+// in.
+TEST(MatchingQuotations, AgreeWithTheCollectionsSearch)
+{
+    const std::string alphabet = "aA\xB9\xA5lL\xB3 \r\n\0"s;
+    std::mt19937 random(20030307);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        for (std::size_t k = pick(120); k > 0; --k)
+            text += alphabet[pick(pick(12) == 0 ? alphabet.size() : alphabet.size() - 1)];
+        std::string query;
+        for (std::size_t k = pick(4); k > 0; --k)
+            query += alphabet[pick(8)];
+        const SearchRule rule = round % 2 == 0 ? SearchRule::LettersAToZ : SearchRule::WithoutPolishLetters;
+        Baza baza;
+        baza.Assign(text);
+        std::vector<zynor::LineSpan> expected;
+        for (const std::size_t line : rule == SearchRule::LettersAToZ ? ReferenceSearch(baza, query)
+                                                                      : ReferenceSearchWithoutPolishLetters(baza, query))
+            expected.push_back(baza.Spans()[line]);
+        std::vector<zynor::LineSpan> found;
+        zynor::ForEachMatchingQuotation(
+            text, query, rule, [&](std::size_t offset, std::size_t length) { found.push_back({offset, length}); },
+            1 + pick(40));
+        ASSERT_EQ(found.size(), expected.size()) << "round " << round << testing::PrintToString(text);
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            ASSERT_EQ(found[k].offset, expected[k].offset) << "round " << round;
+            ASSERT_EQ(found[k].length, expected[k].length) << "round " << round;
+        }
     }
 }
 
