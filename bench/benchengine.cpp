@@ -1,27 +1,23 @@
 // Measures the engine on a large collection against the standard tools:
-// the load against wc -l, the search against LC_ALL=C grep -c -i -F, and the
-// peak memory against the file's size. Ends with one line per figure:
+// the load against wc -l, the search against LC_ALL=C grep -c -i -F, the
+// search without Polish letters against the usual one, and the peak memory
+// against the file's size. Ends with one line per figure:
 // name value target ok|FAIL.
 
 #include "bench/benchphrases.h"
+#include "bench/runprocess.h"
 #include "core/baza.h"
 #include "core/scan.h"
 
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -49,48 +45,6 @@ Pair Best(const std::function<double()>& ours, const std::function<double()>& to
         best.ours = std::min(best.ours, ours());
     }
     return best;
-}
-
-// Runs a tool directly (no shell in between, so its time is its own) and
-// returns what it wrote to standard output.
-std::string Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {})
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> envStrings(extraEnv);
-    for (char** e = environ; *e != nullptr; ++e)
-        envStrings.emplace_back(*e);
-    std::vector<char*> env;
-    for (auto& e : envStrings)
-        env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-        ::close(out[0]);
-        throw std::runtime_error("cannot start " + args[0]);
-    }
-    std::string output;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<std::size_t>(got));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return output;
 }
 
 // Plain in-memory collaborators; the pump does nothing.
@@ -173,7 +127,7 @@ int main(int argc, char** argv)
             baza.Load(path);
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         },
-        [&] { return Seconds([&] { wcOutput = Run({"wc", "-l", path}); }); });
+        [&] { return Seconds([&] { wcOutput = zynor::bench::RunProcess({"wc", "-l", path}); }); });
     const double load = loadTimes.ours;
     const double wc = loadTimes.tool;
     std::printf("collection: %s, %.1f MB, %zu lines (wc -l: %s)\n", path.c_str(), fileBytes / 1e6, baza.Count(),
@@ -203,7 +157,7 @@ int main(int argc, char** argv)
             Best([&] { return Seconds([&] { zynor::FiltrujDane(baza, phrase, context); }); },
                  [&] {
                      return Seconds([&] {
-                         grepOutput = Run({"grep", "-c", "-i", "-F", "-e", phrase, path}, {"LC_ALL=C"});
+                         grepOutput = zynor::bench::RunProcess({"grep", "-c", "-i", "-F", "-e", phrase, path}, {"LC_ALL=C"});
                      });
                  });
         const double scan = times.ours;
@@ -215,6 +169,42 @@ int main(int argc, char** argv)
                     sameCount ? "" : "  COUNTS DIFFER");
         figures.push_back({std::string("search_") + search.name + "_vs_grep", scan / grep, 0.5,
                            sameCount && scan <= 0.5 * grep});
+    }
+
+    // The search without Polish letters against the usual one: the same
+    // phrases, and a word typed plain against the same word as written.
+    const struct {
+        const char* name;
+        std::string_view phrase;
+        std::string_view written;
+    } foldedSearches[] = {{"frequent", zynor::bench::kFrequentPhrase, zynor::bench::kFrequentPhrase},
+                          {"rare", zynor::bench::kRarePhrase, zynor::bench::kRarePhrase},
+                          {"absent", zynor::bench::kAbsentPhrase, zynor::bench::kAbsentPhrase},
+                          {"typed_plain", zynor::bench::kTypedPlainWord, zynor::bench::kWrittenWord}};
+    for (const auto& search : foldedSearches) {
+        const std::string phrase(search.phrase);
+        const std::string written(search.written);
+        box.SetText(phrase);
+        std::size_t exactRows = 0;
+        std::size_t foldedRows = 0;
+        const Pair times = Best(
+            [&] {
+                const double t = Seconds([&] {
+                    zynor::FiltrujDane(baza, phrase, context, zynor::SearchRule::WithoutPolishLetters);
+                });
+                foldedRows = rows.Count();
+                return t;
+            },
+            [&] {
+                const double t = Seconds([&] { zynor::FiltrujDane(baza, written, context); });
+                exactRows = rows.Count();
+                return t;
+            });
+        std::printf("search %s \"%s\" without Polish letters: %.1f ms, %zu rows; \"%s\" as usual: %.1f ms, %zu rows\n",
+                    search.name, phrase.c_str(), Ms(times.ours), foldedRows, written.c_str(), Ms(times.tool),
+                    exactRows);
+        figures.push_back({std::string("search_") + search.name + "_folded_vs_exact", times.ours / times.tool, 1.5,
+                           foldedRows >= exactRows && times.ours <= 1.5 * times.tool});
     }
 
     rusage usage {};

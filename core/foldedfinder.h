@@ -1,38 +1,56 @@
 #pragma once
 
+#include "core/foldtable.h"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zynor {
 
-// Finds a phrase in text, the letters a to z compared without regard to case
-// and every other byte exactly. Built once per scan and run over the whole
-// text buffer of the collection, which is far faster than testing line by line.
+// Finds a phrase in text, every byte of both compared through a fold table
+// (a to z without regard to case, or without Polish letters). Built once per
+// scan and run over the whole text buffer of the collection, which is far
+// faster than testing line by line.
 class FoldedFinder final {
 public:
-    explicit FoldedFinder(std::string_view phrase);
+    explicit FoldedFinder(std::string_view phrase, SearchRule rule = SearchRule::LettersAToZ);
 
     // The position of the first occurrence that starts at from or later and
     // ends at end or earlier, or std::string_view::npos.
     std::size_t Find(std::string_view text, std::size_t from, std::size_t end) const;
 
-    std::size_t Size() const { return m_size; }
+    std::size_t Size() const { return m_folded.size(); }
 
 private:
+    // The bytes of the text that one byte of the phrase accepts, in the forms
+    // the block loops test: a pair of bytes that differ in one bit (a letter
+    // and its capital, or one byte alone) takes an OR and a compare; a larger
+    // set, a bit per byte looked up by the byte's low and high half.
+    struct ByteSet {
+        bool pair = true;
+        unsigned char mask = 0;  // b belongs when (b | mask) == value
+        unsigned char value = 0;
+        std::vector<unsigned char> members;
+        std::array<unsigned char, 16> lowRows{};  // bit h of lowRows[l]: byte h*16+l, h < 8
+        std::array<unsigned char, 16> highRows{}; // the same for h >= 8, bit h-8
+    };
+
+    ByteSet MakeByteSet(unsigned char folded) const;
     bool MatchesAt(const unsigned char* at) const;
     std::size_t FindScalar(const unsigned char* text, std::size_t from, std::size_t last) const;
     std::size_t FindVector(const unsigned char* text, std::size_t from, std::size_t last) const;
 
-    // A byte b of the text matches byte k of the phrase when
-    // (b | m_mask[k]) == m_value[k]: a letter is kept in lower case with the
-    // case bit masked away, any other byte must be equal.
-    std::string m_mask;
-    std::string m_value;
-    std::size_t m_size = 0;
+    const FoldTable& m_fold;
+    // The phrase through the fold table.
+    std::string m_folded;
     // The two positions of the phrase tested first: its rarest bytes.
     std::size_t m_first = 0;
     std::size_t m_second = 0;
+    ByteSet m_firstSet;
+    ByteSet m_secondSet;
 };
 
 } // namespace zynor

@@ -24,11 +24,12 @@ void ListAll(std::size_t quotations, const ScanContext& context)
 // The finder runs over the text buffer from one match to the next, and the
 // loop walks the lines beside it, so lines without a match cost nothing but
 // the pump. Between two lines there is only CR or LF, which the query cannot
-// hold, so every occurrence lies inside one line.
-void Search(const Baza& baza, std::size_t quotations, std::string_view query, const ScanContext& context)
+// hold and no fold changes, so every occurrence lies inside one line.
+void Search(const Baza& baza, std::size_t quotations, std::string_view query, SearchRule rule,
+            const ScanContext& context)
 {
     const bool possible = CanMatchALine(query);
-    const FoldedFinder finder(query);
+    const FoldedFinder finder(query, rule);
     const std::string_view text = baza.Text();
     const auto& spans = baza.Spans();
     const std::size_t end = quotations > 0 ? spans[quotations - 1].offset + spans[quotations - 1].length : 0;
@@ -45,7 +46,7 @@ void Search(const Baza& baza, std::size_t quotations, std::string_view query, co
 
 } // namespace
 
-void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& context)
+void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& context, SearchRule rule)
 {
     // The query is held by value: the caller's text may change while the pump runs.
     const std::string ownQuery(query);
@@ -62,7 +63,7 @@ void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& co
             progressOpen = true;
             ListAll(quotations, context);
         } else {
-            Search(baza, quotations, ownQuery, context);
+            Search(baza, quotations, ownQuery, rule, context);
         }
     } catch (...) {
         // A failed scan must not leave the program marked busy (it could not

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/baza.h"
+#include "core/foldtable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,10 +75,11 @@ struct ScanContext {
     TextSink& counter;
 };
 
-// Lists the quotations that contain query (a to z compared without regard to
-// case, every other byte exactly), or every quotation when query is empty,
-// and writes the summary into the counter.
-void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& context);
+// Lists the quotations that contain query, compared by rule (a to z without
+// regard to case unless told otherwise), or every quotation when query is
+// empty, and writes the summary into the counter.
+void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& context,
+                 SearchRule rule = SearchRule::LettersAToZ);
 
 // The calendar clock in whole seconds since 1970.
 class Clock {

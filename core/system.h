@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/textbuffer.h"
+
+#include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The few things the engine asks of the operating system and the processor,
 // in one place: a port to another system replaces system_posix.cpp and the
@@ -22,8 +26,6 @@
 
 namespace zynor {
 
-class TextBuffer;
-
 // Whether the processor runs AVX2 instructions; asked once.
 bool CpuHasAvx2();
 
@@ -39,5 +41,37 @@ enum class FileKind { RegularOnly, AnyStream };
 // request, a stream until it ends. False when the file cannot be opened, is a
 // folder or not of the kind accepted, or cannot be read to its end.
 bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& contents);
+
+// The bytes of a whole file, kept while this lives: a regular file mapped
+// into memory, so nothing is copied or allocated however large it is; a
+// stream read into a buffer. For a tool that reads a file once and ends; a
+// file cut short while mapped would end the program.
+class FileContents final {
+public:
+    FileContents() = default;
+    ~FileContents();
+    FileContents(FileContents&& other) noexcept;
+    FileContents& operator=(FileContents&& other) noexcept;
+    FileContents(const FileContents&) = delete;
+    FileContents& operator=(const FileContents&) = delete;
+
+    std::string_view View() const;
+
+private:
+    friend bool MapFileContents(const std::string& path, FileKind kind, FileContents& contents);
+    void* m_map = nullptr;
+    std::size_t m_mapSize = 0;
+    TextBuffer m_buffer;
+};
+
+// As ReadFileContents, mapping a regular file rather than reading it.
+bool MapFileContents(const std::string& path, FileKind kind, FileContents& contents);
+
+// The folder of the running program with a trailing separator; empty when
+// the system does not tell.
+std::string ExecutableDir();
+
+// Today's date in the local time zone.
+std::chrono::year_month_day LocalDateToday();
 
 } // namespace zynor

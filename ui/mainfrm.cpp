@@ -255,6 +255,12 @@ void TMainFrm::CreateMenus()
     AddEntry(*zynor, "Kopiujzaznaczone2", QStringLiteral("&Kopiuj zaznaczone"), &TMainFrm::Kopiujzaznaczone1Click,
              QKeySequence(Qt::CTRL | Qt::Key_C));
     zynor->addSeparator();
+    // A setting rather than a command: the next search reads it.
+    m_szukajBezPolskich1 = new QAction(QStringLiteral("Szukaj &bez polskich znaków"), this);
+    m_szukajBezPolskich1->setObjectName(QStringLiteral("SzukajBezPolskich1"));
+    m_szukajBezPolskich1->setCheckable(true);
+    zynor->addAction(m_szukajBezPolskich1);
+    zynor->addSeparator();
     AddEntry(*zynor, "Zakoczprogram1", QStringLiteral("&Zakończ program"), &TMainFrm::Zakoczprogram1Click);
 
     QMenu* informacje = mainMenu->addMenu(QStringLiteral("&Informacje"));
@@ -335,6 +341,7 @@ void TMainFrm::FormCreate()
             SetPreviewHeight(ShowableHeight(*this, m_storedPreviewHeight));
             m_shownPreviewHeight = m_previewHeight;
         },
+        [this] { m_szukajBezPolskich1->setChecked(ReadConfigInt("fold_polish", 0, ConfigPath(m_appDir)) == 1); },
         [this] { LadujDane(); },
         [this] {
             AddResultRow(ToCp1250(QStringLiteral("Aby wyświetlić cytaty, skorzystaj z paska na górze okna ...")),
@@ -353,7 +360,7 @@ void TMainFrm::FormCreate()
 
 void TMainFrm::LadujDane()
 {
-    m_baza.Load(m_appDir + "dane/cytaty/cytaty.dbc");
+    m_baza.Load(CollectionPath(m_appDir));
     m_licznik->setText(FromCp1250(CounterText(m_baza)));
 }
 
@@ -419,10 +426,16 @@ void TMainFrm::RunScan(const std::string& query)
     {
         const ScanDepth depth(m_scanDepth);
         const BatchScope batch(*m_model);
-        FiltrujDane(m_baza, query, ScanContext{*m_model, busy, progress, pump, searchBox, counter});
+        FiltrujDane(m_baza, query, ScanContext{*m_model, busy, progress, pump, searchBox, counter},
+                    CurrentSearchRule());
     }
     if (m_closeAllowed && m_scanDepth == 0)
         close();
+}
+
+SearchRule TMainFrm::CurrentSearchRule() const
+{
+    return m_szukajBezPolskich1->isChecked() ? SearchRule::WithoutPolishLetters : SearchRule::LettersAToZ;
 }
 
 void TMainFrm::WynikiSelectItem()
@@ -583,6 +596,7 @@ bool TMainFrm::FormCloseQuery()
                        StoredUnlessChanged(m_storedPreviewHeight, m_shownPreviewHeight, m_memo->height()), file);
         SaveFont(*m_wyniki, file, "Wyniki_font");
         SaveFont(*m_memo, file, "LOOpa_font");
+        WriteConfigInt("fold_polish", m_szukajBezPolskich1->isChecked() ? 1 : 0, file);
     } catch (...) {
         ReportCurrentException();
         return false;

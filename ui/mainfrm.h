@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/baza.h"
+#include "core/foldtable.h"
 #include "export/prompts.h"
 #include "platform/textprinter.h"
 
@@ -128,6 +129,7 @@ private:
     void ArrangeClient();
     void SetPreviewHeight(int height);
     void SetPreviewText(const QString& text);
+    SearchRule CurrentSearchRule() const;
     void ChangeFont(QWidget& target);
     void RunScan(const std::string& query);
     void SessionCommitData(QSessionManager& manager);
@@ -162,6 +164,10 @@ private:
     QToolButton* m_speedButton5;
     QFrame* m_panel2;
     QStatusBar* m_statusBar;
+
+    // "Szukaj &bez polskich znaków": checked, the search compares without
+    // Polish letters. Saved with the other settings.
+    QAction* m_szukajBezPolskich1 = nullptr;
 
     QMenu* m_popupMenu1 = nullptr;
     QMenu* m_popupMenu2 = nullptr;

@@ -1,4 +1,7 @@
 #include "core/foldedfinder.h"
+#include "core/foldtable.h"
+#include "core/matchingquotations.h"
+#include "tests/support/foldcase.h"
 #include "core/scan.h"
 #include "tests/support/foldcase.h"
 #include "tests/support/scanfakes.h"
@@ -17,6 +20,7 @@ using zynor::test::MakeBaza;
 namespace {
 
 using Lines = std::vector<std::size_t>;
+using zynor::SearchRule;
 
 // The plain form of the search: fold both sides, test every line.
 Lines ReferenceSearch(const Baza& baza, std::string_view query)
@@ -25,6 +29,27 @@ Lines ReferenceSearch(const Baza& baza, std::string_view query)
     const std::string folded = zynor::test::FoldCase(query);
     for (std::size_t i = 0; i + 1 < baza.Count(); ++i) {
         if (query.empty() || zynor::test::FoldCase(baza.Line(i)).find(folded) != std::string::npos)
+            found.push_back(i);
+    }
+    return found;
+}
+
+std::string FoldWithoutPolishLetters(std::string_view text)
+{
+    const auto& fold = zynor::FoldTableFor(SearchRule::WithoutPolishLetters);
+    std::string folded(text);
+    for (char& c : folded)
+        c = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+    return folded;
+}
+
+// The same for the search without Polish letters.
+Lines ReferenceSearchWithoutPolishLetters(const Baza& baza, std::string_view query)
+{
+    Lines found;
+    const std::string folded = FoldWithoutPolishLetters(query);
+    for (std::size_t i = 0; i + 1 < baza.Count(); ++i) {
+        if (query.empty() || FoldWithoutPolishLetters(baza.Line(i)).find(folded) != std::string::npos)
             found.push_back(i);
     }
     return found;
@@ -214,6 +239,139 @@ TEST(Search, FastSearchAgreesWithThePlainOne)
         ASSERT_EQ(window.results.Lines(), ReferenceSearch(baza, query))
             << "round " << round << " query size " << query.size() << " text size " << text.size();
         ASSERT_EQ(window.pump.calls, baza.Count() > 0 ? baza.Count() - 1 : 0);
+    }
+}
+
+const Baza& PolishSample()
+{
+    static const Baza baza = MakeBaza({
+        "mi\xB3o\x9C\xE6",                 // 0  miłość
+        "Mi\xB3o\x9C\xE6 cierpliwa jest",  // 1  Miłość ...
+        "MI\xA3O\x8C\xC6",                 // 2  MIŁOŚĆ
+        "milosc bez ogonkow",              // 3
+        "\xA3\xF3" "d\x9F",                // 4  Łódź
+        "\xBF\xF3\xB3w i \x9F" "d\x9F" "b\xB3o", // 5 żółw i źdźbło
+        "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2", // 6  Žluťoučký kůň
+        "[klamra] \xDF",                   // 7  ß, a letter without a base letter
+        "mi\xB3o\x9C\xE6",                 // 8  the closing line
+    });
+    return baza;
+}
+
+class SearchWithoutPolishLetters : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchWithoutPolishLetters, ListsTheMatchingQuotationsInOrder)
+{
+    FakeWindow window;
+    window.rule = SearchRule::WithoutPolishLetters;
+    window.Search(PolishSample(), GetParam().query);
+    EXPECT_EQ(window.results.Lines(), GetParam().lines);
+    EXPECT_EQ(window.results.Lines(), ReferenceSearchWithoutPolishLetters(PolishSample(), GetParam().query));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SearchWithoutPolishLetters,
+    ::testing::Values(
+        SearchCase{"TypedWithoutPolishLetters", "milosc", {0, 1, 2, 3}},
+        SearchCase{"TypedInCapitals", "MI\xA3O\x8C\xC6", {0, 1, 2, 3}},
+        SearchCase{"TypedAsWritten", "Mi\xB3o\x9C\xE6", {0, 1, 2, 3}},
+        SearchCase{"CapitalsOfEveryLetter", "\xA3\xD3" "D\x8F", {4}},
+        SearchCase{"LodzPlain", "lodz", {4}},
+        SearchCase{"EveryPolishLetterInOneWord", "zolw i zdzblo", {5}},
+        SearchCase{"OtherLettersOfTheCodePage", "zlutoucky kun", {6}},
+        SearchCase{"PolishLetterInTheQueryToo", "\x9F" "d\x9F" "b\xB3o", {5}},
+        SearchCase{"BracketIsStillNotABrace", "{KLAMRA}", {}},
+        SearchCase{"SharpSIsOnlyItself", "ss", {}},
+        SearchCase{"OtherBytesExactly", "] \xDF", {7}},
+        SearchCase{"ClosingLineNeverListed", "cierpliwa jest", {1}},
+        SearchCase{"LineEndsNeverMatch", "milosc\r\nmilosc", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchWithoutPolishLetters, CounterQuotesTheBoxAsTyped)
+{
+    FakeWindow window;
+    window.rule = SearchRule::WithoutPolishLetters;
+    window.Search(PolishSample(), "MILOSC");
+    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"MILOSC\", w liczbie: 4");
+    window.Search(PolishSample(), "");
+    EXPECT_EQ(window.results.Count(), 8u) << "the empty phrase still lists everything";
+    EXPECT_EQ(window.progress.events, (std::vector<std::string>{"open 9", "close at 8"}));
+}
+
+// The fast search without Polish letters against the plain one, as above. The
+// alphabet holds, for a, l, n and z, letters that fold to them and bytes that
+// share a half (high or low four bits) with those without folding to them,
+// so a wrong bit in the block loops' lookups shows.
+TEST(SearchWithoutPolishLetters, FastSearchAgreesWithThePlainOne)
+{
+    const std::string alphabet = "aA\xB9\xA5\xC4\xE1" "\xA1\xD1\xF1!" "lL\xB3\xA3\xBC\xAC"
+                                 "nN\xF1\xD2" "zZ\xBF\xAF\x9F\x8F\xFA\xDA" " \r\n\0"s;
+    const auto& fold = zynor::FoldTableFor(SearchRule::WithoutPolishLetters);
+    std::mt19937 random(20030305);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t letters = 2 + pick(alphabet.size() - 1);
+        std::string text;
+        const std::size_t size = pick(round % 10 == 0 ? 4000 : 300);
+        for (std::size_t k = 0; k < size; ++k)
+            text += alphabet[pick(letters)];
+        Baza baza;
+        baza.Assign(text);
+
+        std::string query;
+        if (pick(2) == 0 && !text.empty()) {
+            // A piece of the text with letters swapped for others of the same
+            // base letter, so that it often matches.
+            query = text.substr(pick(text.size()), 1 + pick(8));
+            for (char& c : query) {
+                const std::size_t other = pick(alphabet.size());
+                if (fold[static_cast<unsigned char>(alphabet[other])] == fold[static_cast<unsigned char>(c)])
+                    c = alphabet[other];
+            }
+        } else {
+            for (std::size_t k = 1 + pick(4); k > 0; --k)
+                query += alphabet[pick(letters)];
+        }
+        FakeWindow window;
+        window.rule = SearchRule::WithoutPolishLetters;
+        window.Search(baza, query);
+        ASSERT_EQ(window.results.Lines(), ReferenceSearchWithoutPolishLetters(baza, query))
+            << "round " << round << " query size " << query.size() << " text size " << text.size();
+    }
+}
+
+// The one-pass search of a whole quote file (the terminal's) gives the lines
+// of the collection's search, under both rules, on random text with NULs and
+// every kind of line end, whatever the size of the blocks it looks for a NUL
+// in.
+TEST(MatchingQuotations, AgreeWithTheCollectionsSearch)
+{
+    const std::string alphabet = "aA\xB9\xA5lL\xB3 \r\n\0"s;
+    std::mt19937 random(20030307);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        for (std::size_t k = pick(120); k > 0; --k)
+            text += alphabet[pick(pick(12) == 0 ? alphabet.size() : alphabet.size() - 1)];
+        std::string query;
+        for (std::size_t k = pick(4); k > 0; --k)
+            query += alphabet[pick(8)];
+        const SearchRule rule = round % 2 == 0 ? SearchRule::LettersAToZ : SearchRule::WithoutPolishLetters;
+        Baza baza;
+        baza.Assign(text);
+        std::vector<zynor::LineSpan> expected;
+        for (const std::size_t line : rule == SearchRule::LettersAToZ ? ReferenceSearch(baza, query)
+                                                                      : ReferenceSearchWithoutPolishLetters(baza, query))
+            expected.push_back(baza.Spans()[line]);
+        std::vector<zynor::LineSpan> found;
+        zynor::ForEachMatchingQuotation(
+            text, query, rule, [&](std::size_t offset, std::size_t length) { found.push_back({offset, length}); },
+            1 + pick(40));
+        ASSERT_EQ(found.size(), expected.size()) << "round " << round << testing::PrintToString(text);
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            ASSERT_EQ(found[k].offset, expected[k].offset) << "round " << round;
+            ASSERT_EQ(found[k].length, expected[k].length) << "round " << round;
+        }
     }
 }
 

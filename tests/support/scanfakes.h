@@ -99,6 +99,7 @@ struct FakeWindow {
     HookPump pump;
     MemoryText searchBox;
     MemoryText counter{"Cytat\xF3w w bazie: 7"};
+    SearchRule rule = SearchRule::LettersAToZ;
 
     ScanContext Context() { return {results, busy, progress, pump, searchBox, counter}; }
 
@@ -106,7 +107,7 @@ struct FakeWindow {
     void Search(const Baza& baza, const std::string& boxText)
     {
         searchBox.text = boxText;
-        FiltrujDane(baza, boxText, Context());
+        FiltrujDane(baza, boxText, Context(), rule);
     }
 };
 

@@ -1,6 +1,7 @@
 # Installs the build into a fresh folder and checks that it is complete:
-# the program with its data folder beside it, a launcher the desktop accepts,
-# and, when the program is built, that it starts from there and keeps running.
+# the program and its tools with the data folder beside them, a launcher the
+# desktop accepts, that zynor-cytat finds the collection beside itself, and,
+# when the program is built, that it starts from there and keeps running.
 # Arguments: BUILD_DIR, DATA_DIR (the data folder's source), PREFIX, START (ON
 # when the program is built).
 function(fail)
@@ -17,6 +18,8 @@ endif()
 # Every file of the data folder, the template and help page among them.
 file(GLOB_RECURSE expected RELATIVE "${DATA_DIR}/.." "${DATA_DIR}/*")
 list(APPEND expected
+  zynor-cytat
+  zynor-import
   dane/cytaty/cytaty.dbc
   share/applications/zynor.desktop
   share/icons/hicolor/scalable/apps/zynor.svg)
@@ -32,6 +35,15 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
   "${BUILD_DIR}/dane/cytaty/cytaty.dbc" "${PREFIX}/dane/cytaty/cytaty.dbc" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   fail("the installed quote file differs from the built one")
+endif()
+
+# Started from elsewhere, zynor-cytat counts the installed collection.
+execute_process(COMMAND "${PREFIX}/zynor-cytat" -c WORKING_DIRECTORY "${PREFIX}/.."
+  RESULT_VARIABLE status OUTPUT_VARIABLE beside ERROR_VARIABLE error)
+execute_process(COMMAND "${PREFIX}/zynor-cytat" -c -f "${PREFIX}/dane/cytaty/cytaty.dbc"
+  OUTPUT_VARIABLE named)
+if(NOT status EQUAL 0 OR NOT beside STREQUAL named OR NOT beside MATCHES "^[1-9][0-9]*\n$")
+  fail("the installed zynor-cytat does not find its collection (${status}): ${beside} ${error}")
 endif()
 
 set(launcher "${PREFIX}/share/applications/zynor.desktop")

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(titles.size(), 2);
         QCOMPARE(titles[0]->text(), QStringLiteral("&Zynor"));
         QCOMPARE(titles[1]->text(), QStringLiteral("&Informacje"));
-        QCOMPARE(titles[0]->menu()->actions().size(), 7);
+        QCOMPARE(titles[0]->menu()->actions().size(), 9);
         QCOMPARE(titles[1]->menu()->actions().size(), 6);
     }
 

@@ -1,0 +1,269 @@
+// zynor-cytat as the terminal meets it: options, output and exit statuses
+// against small quote files, with the standard streams, the date and the
+// random numbers given by the test.
+
+#include "tests/support/tempfolder.h"
+#include "tools/cytatcommand.h"
+#include "tools/quotepicks.h"
+#include "tools/terminaltext.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <clocale>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+using namespace std::string_literals;
+using zynor::kCytatFailed;
+using zynor::kCytatNone;
+using zynor::kCytatShown;
+
+std::string Fixture(const char* name) { return std::string(ZYNOR_TEST_DATA) + "/" + name; }
+
+// Gives the numbers it was told, in turn (each below the bound asked).
+class ScriptedRandom final : public zynor::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::uint64_t> values) : m_values(std::move(values)) {}
+    std::uint64_t Below(std::uint64_t n) override { return m_values.at(m_next++) % n; }
+
+private:
+    std::vector<std::uint64_t> m_values;
+    std::size_t m_next = 0;
+};
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The quote file's six quotations as the terminal shows them; the seventh
+// line, "koniec: miłość", closes the file.
+const std::vector<std::string> kQuotes = {
+    "Miłość cierpliwa jest.", "Kto pyta, nie błądzi.", "MIŁOŚĆ nie zazdrości.",
+    "Ala ma kota.",           "Łódź płynie\tpo rzece.", "milosc bez ogonków",
+};
+
+std::string Lines(std::initializer_list<int> indexes)
+{
+    std::string text;
+    for (const int i : indexes)
+        text += kQuotes[static_cast<std::size_t>(i)] + "\n";
+    return text;
+}
+
+Outcome Cytat(const std::vector<std::string>& arguments, const std::string& input = {},
+            std::vector<std::uint64_t> randomValues = {}, year_month_day today = 2003y / March / 4d)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptedRandom random(std::move(randomValues));
+    const zynor::TerminalText terminal = zynor::TerminalText::Utf8();
+    const zynor::CytatWorld world{in, out, err, random, today, terminal, Fixture("cytaty_szukaj.dbc")};
+    const int status = zynor::RunCytat(arguments, world);
+    return {status, out.str(), err.str()};
+}
+
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::vector<std::uint64_t> random = {};
+};
+
+class Command : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(Command, PrintsAndEndsWithItsStatus)
+{
+    const CommandCase& c = GetParam();
+    const Outcome outcome = Cytat(c.arguments, {}, c.random);
+    EXPECT_EQ(outcome.status, c.status) << outcome.err;
+    EXPECT_EQ(outcome.out, c.out);
+    if (c.status == kCytatFailed) {
+        EXPECT_NE(outcome.err.find("zynor-cytat --help"), std::string::npos) << outcome.err;
+    } else {
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Command,
+    ::testing::Values(
+        CommandCase{"NoArgumentsDrawsOne", {}, kCytatShown, Lines({4}), {4}},
+        CommandCase{"DrawsAreDifferent", {"-n", "3"}, kCytatShown, Lines({5, 1, 0}), {5, 0, 3}},
+        CommandCase{"CountAttachedToTheLetter", {"-n2"}, kCytatShown, Lines({0, 1}), {0, 0}},
+        CommandCase{"MoreThanTheCollectionGivesAllOnce", {"-n", "99"}, kCytatShown, Lines({3, 1, 5, 0, 4, 2}),
+                    {3, 0, 3, 3, 0, 0}},
+        CommandCase{"SearchAsTheWindowDoes", {"-m", "miłość"}, kCytatShown, Lines({0})},
+        CommandCase{"LettersAToZRegardlessOfCase", {"-m", "ALA MA"}, kCytatShown, Lines({3})},
+        CommandCase{"WithoutPolishLetters", {"-b", "-m", "milosc"}, kCytatShown, Lines({0, 2, 5})},
+        CommandCase{"WithoutPolishLettersLongName", {"--bez-polskich", "-m", "MIŁOŚĆ"}, kCytatShown,
+                    Lines({0, 2, 5})},
+        CommandCase{"LettersTogether", {"-bcm", "lodz"}, kCytatShown, "1\n"},
+        CommandCase{"CountOnly", {"-c", "-b", "-m", "Miłość"}, kCytatShown, "3\n"},
+        CommandCase{"CountWithoutPhraseCountsAll", {"-c"}, kCytatShown, "6\n"},
+        CommandCase{"EmptyPhraseListsAll", {"-m", ""}, kCytatShown, Lines({0, 1, 2, 3, 4, 5})},
+        CommandCase{"ClosingLineNeverFound", {"-m", "koniec"}, kCytatNone, ""},
+        CommandCase{"NoneFound", {"-m", "żółw"}, kCytatNone, ""},
+        CommandCase{"NoneFoundCountsZero", {"-c", "-m", "żółw"}, kCytatNone, "0\n"},
+        CommandCase{"PhraseAcrossLinesNeverFound", {"-m", "jest.\nKto"}, kCytatNone, ""},
+        CommandCase{"UnknownOption", {"-x"}, kCytatFailed, ""},
+        CommandCase{"UnknownLongOption", {"--bogus=1"}, kCytatFailed, ""},
+        CommandCase{"StrayArgument", {"milosc"}, kCytatFailed, ""},
+        CommandCase{"CountMustBeAboveZero", {"-n", "0"}, kCytatFailed, ""},
+        CommandCase{"CountMustBeANumber", {"-n", "3x"}, kCytatFailed, ""},
+        CommandCase{"ValueMissing", {"-m"}, kCytatFailed, ""},
+        CommandCase{"TwoModes", {"-d", "-n", "2"}, kCytatFailed, ""},
+        CommandCase{"DayAndSearch", {"--dnia", "-m", "a"}, kCytatFailed, ""},
+        CommandCase{"FoldingWithoutSearch", {"-b"}, kCytatFailed, ""},
+        CommandCase{"TwoFiles", {"-f", "a", "-f", "b"}, kCytatFailed, ""},
+        CommandCase{"PhraseNotUtf8", {"-m", "\xB3\xF3" "d\x9F"}, kCytatFailed, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Command, HelpAndVersionTellAndEndWell)
+{
+    const Outcome help = Cytat({"--help"});
+    EXPECT_EQ(help.status, kCytatShown);
+    EXPECT_NE(help.out.find("Usage: zynor-cytat"), std::string::npos);
+    for (const char* option : {"-f FILE", "-n N", "--dnia", "-m PHRASE", "--bez-polskich", "-c", "~/.bashrc"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.out.find("\"MIŁOŚĆ\""), std::string::npos) << "the help's letters reach the terminal";
+    EXPECT_EQ(Cytat({"-h"}).out, help.out);
+
+    const Outcome version = Cytat({"--version"});
+    EXPECT_EQ(version.status, kCytatShown);
+    EXPECT_EQ(version.out, "zynor-cytat (BRINO Software Zynor 4.2 (04032003))\n");
+}
+
+TEST(Command, TheDaysQuotationStaysAllDayAndChangesTheNext)
+{
+    const Outcome today = Cytat({"-d"}, {}, {}, 2003y / March / 4d);
+    EXPECT_EQ(today.status, kCytatShown);
+    EXPECT_EQ(today.out, Lines({1}));
+    EXPECT_EQ(Cytat({"--dnia"}, {}, {}, 2003y / March / 4d).out, today.out);
+    EXPECT_NE(Cytat({"-d"}, {}, {}, 2003y / March / 5d).out, today.out);
+}
+
+TEST(Command, AFileThatCannotBeReadIsReported)
+{
+    zynor::test::TempFolder folder;
+    for (const std::string& path : {folder.File("brak.dbc"), folder.File("")}) {
+        const Outcome outcome = Cytat({"-f", path});
+        EXPECT_EQ(outcome.status, kCytatFailed);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "zynor-cytat: Cannot open file " + path + "\n");
+    }
+}
+
+TEST(Command, CollectionsWithoutQuotationsGiveNone)
+{
+    // No bytes; one line, which closes the file; a NUL right after the
+    // first line.
+    for (const char* name : {"pusty.dbc", "jedna_linia.dbc"}) {
+        const Outcome draw = Cytat({"-f", Fixture(name)});
+        EXPECT_EQ(draw.status, kCytatNone) << name;
+        EXPECT_EQ(draw.out, "");
+        EXPECT_EQ(draw.err, "zynor-cytat: no quotations in " + Fixture(name) + "\n");
+        EXPECT_EQ(Cytat({"-d", "-f", Fixture(name)}).status, kCytatNone) << name;
+        const Outcome count = Cytat({"-c", "-f", Fixture(name)});
+        EXPECT_EQ(count.status, kCytatNone) << name;
+        EXPECT_EQ(count.out, "0\n");
+    }
+    // "\xEF\xBB\xBF" "A", "B" before the NUL: B closes the text.
+    const Outcome nul = Cytat({"-m", "", "-f", Fixture("bom_nul.dbc")});
+    EXPECT_EQ(nul.status, kCytatShown);
+    EXPECT_EQ(nul.out, "ď»żA\n") << "the bytes of a UTF-8 mark are Windows-1250 letters here, kept";
+}
+
+TEST(Command, StandardInputAndAFifoAreReadLikeAFile)
+{
+    std::ifstream file(Fixture("cytaty_szukaj.dbc"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Outcome piped = Cytat({"-b", "-m", "lodz", "-f", "-"}, bytes);
+    EXPECT_EQ(piped.status, kCytatShown);
+    EXPECT_EQ(piped.out, Lines({4}));
+
+    zynor::test::TempFolder folder;
+    const std::string fifo = folder.File("cytaty.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << bytes; });
+    const Outcome fromFifo = Cytat({"-c", "-m", "", "-f", fifo});
+    writer.join();
+    EXPECT_EQ(fromFifo.status, kCytatShown);
+    EXPECT_EQ(fromFifo.out, "6\n");
+}
+
+// The draws themselves, with a real generator.
+TEST(DrawDifferent, GivesDifferentQuotationsEachEquallyLikely)
+{
+    zynor::UniformRandom random(20030304);
+    std::map<std::size_t, int> seen;
+    for (int k = 0; k < 50000; ++k)
+        ++seen[zynor::DrawDifferent(5, 1, random).at(0)];
+    ASSERT_EQ(seen.size(), 5u);
+    for (const auto& [index, times] : seen)
+        EXPECT_NEAR(times, 10000, 500) << "index " << index; // five standard deviations
+
+    for (const std::size_t n : {3u, 10u, 1000u}) {
+        const auto drawn = zynor::DrawDifferent(10, n, random);
+        EXPECT_EQ(drawn.size(), std::min<std::size_t>(n, 10));
+        const std::set<std::size_t> distinct(drawn.begin(), drawn.end());
+        EXPECT_EQ(distinct.size(), drawn.size()) << "n " << n;
+        EXPECT_LT(*distinct.rbegin(), 10u);
+    }
+}
+
+TEST(QuotationOfTheDay, EveryQuotationOnceBeforeAnyComesAgain)
+{
+    for (const std::size_t count : {1u, 2u, 7u, 365u, 1000u}) {
+        std::set<std::size_t> seen;
+        std::size_t previous = count;
+        const sys_days first = sys_days(2024y / December / 30d);
+        for (std::size_t d = 0; d < count; ++d) {
+            const std::size_t index = zynor::QuotationOfTheDay(count, year_month_day(first + days(d)));
+            EXPECT_LT(index, count);
+            if (count > 1) {
+                EXPECT_NE(index, previous) << "count " << count << " day " << d;
+            }
+            seen.insert(index);
+            previous = index;
+        }
+        EXPECT_EQ(seen.size(), count);
+    }
+}
+
+TEST(TerminalText, ShowsWhatTheTerminalCanAndQuestionMarksTheRest)
+{
+    const zynor::TerminalText utf8 = zynor::TerminalText::Utf8();
+    std::string shown;
+    // Łódź, a tab, an escape and an undefined byte, an en dash.
+    utf8.Append(shown, "\xA3\xF3" "d\x9F\t\x1B[2J\x81\x96");
+    EXPECT_EQ(shown, "Łódź\t?[2J?–") << "a control character must not steer the terminal";
+    EXPECT_EQ(utf8.ToCp1250("Łódź ☺"), "\xA3\xF3" "d\x9F ?");
+    EXPECT_EQ(utf8.ToCp1250("\xC5"), std::nullopt) << "a cut sequence";
+    EXPECT_EQ(utf8.ToCp1250("\xC0\xAF"), std::nullopt) << "an overlong form";
+
+    // A locale of plain ASCII has no Polish letters.
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+    const zynor::TerminalText ascii = zynor::TerminalText::FromLocale();
+    std::setlocale(LC_CTYPE, saved.c_str());
+    shown.clear();
+    ascii.Append(shown, "\xA3\xF3" "dka");
+    EXPECT_EQ(shown, "??dka");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "core/baza.h"
+#include "core/system.h"
+#include "tools/cytatcommand.h"
+#include "tools/quotepicks.h"
+#include "tools/terminaltext.h"
+
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_CTYPE, "");
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    zynor::UniformRandom random;
+    const zynor::TerminalText terminal = zynor::TerminalText::FromLocale();
+    const zynor::CytatWorld world{std::cin,  std::cout, std::cerr, random, zynor::LocalDateToday(),
+                                  terminal, zynor::CollectionPath(zynor::ExecutableDir())};
+    return zynor::RunCytat(arguments, world);
+}
