@@ -67,6 +67,11 @@ private:
 // As ReadFileContents, mapping a regular file rather than reading it.
 bool MapFileContents(const std::string& path, FileKind kind, FileContents& contents);
 
+// Reading a mapped file that another program has cut short faults. From this
+// call on, such a fault writes message to standard error and ends the
+// program with status, rather than crashing it.
+void EndOnMappedFileFault(const char* message, int status);
+
 // The folder of the running program with a trailing separator; empty when
 // the system does not tell.
 std::string ExecutableDir();

@@ -7,6 +7,9 @@
 #include <ctime>
 #include <utility>
 
+#include <csignal>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -165,6 +168,31 @@ bool MapFileContents(const std::string& path, FileKind kind, FileContents& conte
         return false;
     contents = std::move(result);
     return true;
+}
+
+namespace {
+
+const char* s_faultMessage = "";
+int s_faultStatus = 1;
+
+// Runs inside the signal: only async-signal-safe calls.
+void OnMappedFileFault(int)
+{
+    const ssize_t written = ::write(STDERR_FILENO, s_faultMessage, std::strlen(s_faultMessage));
+    (void)written;
+    ::_exit(s_faultStatus);
+}
+
+} // namespace
+
+void EndOnMappedFileFault(const char* message, int status)
+{
+    s_faultMessage = message;
+    s_faultStatus = status;
+    struct sigaction action {};
+    action.sa_handler = OnMappedFileFault;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGBUS, &action, nullptr);
 }
 
 std::string ExecutableDir()

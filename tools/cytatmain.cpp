@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     std::setlocale(LC_CTYPE, "");
+    zynor::EndOnMappedFileFault("zynor-cytat: the quote file changed while it was being read\n", 2);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     zynor::UniformRandom random;

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -103,6 +105,27 @@ TEST(ReadWholeFile, AStreamIsReadWhenAskedFor)
     const std::string text = zynor::ReadWholeFile(fifo, zynor::FileKind::AnyStream);
     writer.join();
     EXPECT_EQ(text, "A\r\nB\r\n");
+}
+
+// Another program cutting a mapped file short must not crash a tool that
+// reads it: the fault ends it with a message and its error status.
+TEST(MapFileContentsDeathTest, AFileCutShortEndsTheToolWithAMessage)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string path = folder.File("cytaty.dbc");
+    std::ofstream(path, std::ios::binary) << std::string(1 << 16, 'x');
+    EXPECT_EXIT(
+        {
+            zynor::EndOnMappedFileFault("the file changed\n", 2);
+            zynor::FileContents contents;
+            if (!zynor::MapFileContents(path, zynor::FileKind::RegularOnly, contents))
+                std::_Exit(7);
+            ::truncate(path.c_str(), 0);
+            volatile char last = contents.View().back();
+            (void)last;
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(2), "the file changed");
 }
 
 TEST(Line, OutsideTheCollectionIsAListError)
