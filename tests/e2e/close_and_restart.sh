@@ -73,9 +73,16 @@ start_program() {
     xdotool windowfocus --sync "$WID" || fail "could not give the main window the keyboard focus"
 }
 
+# Waits up to 10 s for the program to end; EXIT_STATUS holds how it ended
+# (in a sanitized build a fault or a leak found at the end makes it non-zero).
 wait_for_exit() {
     for _ in $(seq 1 100); do
-        kill -0 "$PID" 2>/dev/null || { wait "$PID" || true; PID=""; return 0; }
+        if ! kill -0 "$PID" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$PID" || EXIT_STATUS=$?
+            PID=""
+            return 0
+        fi
         sleep 0.1
     done
     return 1
@@ -141,6 +148,7 @@ fi
 xdotool windowfocus --sync "$QUESTION"
 xdotool key Return
 wait_for_exit || fail "the program did not end after the close was confirmed"
+[ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS after the close was confirmed"
 
 INI="$WORK/app/dane/konfiguracja.ini"
 [ -f "$INI" ] || fail "the confirmed close wrote no dane/konfiguracja.ini"
