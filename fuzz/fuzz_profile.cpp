@@ -37,7 +37,10 @@ bool SameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && zynor::fuzz::UpperAscii(a) == zynor::fuzz::UpperAscii(b);
 }
 
-bool IsHeader(std::string_view content) { return content.starts_with('[') && content.find(']') != std::string_view::npos; }
+bool IsHeader(std::string_view content)
+{
+    return content.starts_with('[') && content.find(']') != std::string_view::npos;
+}
 
 std::string_view HeaderName(std::string_view content) { return Trim(content.substr(1, content.rfind(']') - 1)); }
 
@@ -157,7 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a read finds what the rules find");
     const auto named = NamedKeys(before);
     for (const auto& [s, k] : named)
-        Require(zynor::FindProfileValue(text, s, k) == ReferenceValue(before, s, k), "a read finds what the rules find");
+        Require(zynor::FindProfileValue(text, s, k) == ReferenceValue(before, s, k),
+                "a read finds what the rules find");
 
     const std::string written = zynor::SetProfileValue(text, section, key, value);
     if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value))
@@ -185,7 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t prefix = 0;
         while (prefix < text.size() && text[prefix] == written[prefix])
             ++prefix;
-        Require(std::string_view(written).ends_with(text.substr(prefix)), "new lines are inserted, nothing else changes");
+        Require(std::string_view(written).ends_with(text.substr(prefix)),
+                "new lines are inserted, nothing else changes");
         if (place.header) {
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place.sectionLast) + 1, newLine);
         } else {
