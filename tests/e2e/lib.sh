@@ -84,10 +84,13 @@ is_iconic() { xprop -id "$WID" WM_STATE 2>/dev/null | grep -q "window state: Ico
 # numbers include the frame in its own way; compared only with each other).
 placement() { xdotool getwindowgeometry --shell "$WID" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 
+# Waits for the program to end; EXIT_STATUS holds how it ended (in a
+# sanitized build a fault or a leak found at the end makes it non-zero).
 has_ended() { ! kill -0 "$PID" 2>/dev/null; }
 wait_for_exit() {
     wait_until 30 has_ended || return 1
-    wait "$PID" || true
+    EXIT_STATUS=0
+    wait "$PID" || EXIT_STATUS=$?
     PID=""
 }
 
@@ -98,6 +101,7 @@ confirm_close() {
     xdotool windowactivate --sync "$QUESTION"
     xdotool key Return
     wait_for_exit || fail "the program did not end after the close was confirmed"
+    [ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS after the close was confirmed"
 }
 
 # Closes the main window with Alt+F4, which the window manager turns into a

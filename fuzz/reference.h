@@ -1,0 +1,127 @@
+#pragma once
+
+// Plain, slow statements of the rules the fuzz targets check the program
+// against. They are written for reading, not speed, and share no code with
+// what they check.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zynor::fuzz {
+
+// A property that does not hold: the input is a finding, so the process
+// ends the way libFuzzer records as a crash.
+inline void Require(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "property broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// The lines of a text: CR LF, a lone CR and a lone LF each end a line, the
+// text stops at its first NUL, and a line end at the very end adds no line.
+inline std::vector<std::string> ReferenceLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    bool lineStarted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0')
+            break;
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            lineStarted = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        line += c;
+        lineStarted = true;
+    }
+    if (lineStarted)
+        lines.push_back(line);
+    return lines;
+}
+
+// a to z as A to Z; every other byte as it is.
+inline std::string UpperAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+// The lines of a collection that a search for query lists: every line but
+// the last one holding query (a to z in any case), or all of them when
+// query is empty.
+inline std::vector<std::size_t> ReferenceSearch(const std::vector<std::string>& lines, std::string_view query)
+{
+    std::vector<std::size_t> hits;
+    const std::string wanted = UpperAscii(query);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (query.empty() || UpperAscii(lines[i]).find(wanted) != std::string::npos)
+            hits.push_back(i);
+    }
+    return hits;
+}
+
+// The draw: a linear congruential generator seeded with the clock's second,
+// its first value thrown away; one value picks among up to 32,768
+// quotations, two values combined among more.
+inline std::vector<std::size_t> ReferenceDraw(std::size_t lineCount, int n, std::uint32_t seed)
+{
+    std::vector<std::size_t> rows;
+    std::uint32_t state = seed;
+    auto next = [&state]() -> std::uint64_t {
+        state = state * 22695477u + 1u;
+        return (state >> 16) & 0x7FFF;
+    };
+    next();
+    if (lineCount < 2)
+        return rows;
+    const std::uint64_t quotations = lineCount - 1;
+    for (int k = 0; k < n; ++k) {
+        if (quotations <= 32768) {
+            rows.push_back(static_cast<std::size_t>(next() % quotations));
+        } else {
+            const std::uint64_t high = next();
+            const std::uint64_t low = next();
+            rows.push_back(static_cast<std::size_t>(((high << 15) | low) % quotations));
+        }
+    }
+    return rows;
+}
+
+// The parts of an input between its NUL bytes (one part when it has none).
+inline std::vector<std::string_view> SplitAtNul(std::string_view input)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nul = input.find('\0', start);
+        if (nul == std::string_view::npos) {
+            parts.push_back(input.substr(start));
+            return parts;
+        }
+        parts.push_back(input.substr(start, nul - start));
+        start = nul + 1;
+    }
+}
+
+inline bool HasLineBreakOrNul(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+} // namespace zynor::fuzz
