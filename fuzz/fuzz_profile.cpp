@@ -88,6 +88,8 @@ std::optional<std::string> ReferenceValue(const std::vector<std::string>& lines,
     if (equals == std::string_view::npos)
         return std::nullopt;
     std::string_view value = Trim(content.substr(equals + 1));
+    // A NUL ends the value it stands in, not the file.
+    value = Trim(value.substr(0, value.find('\0')));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return std::string(value.substr(0, zynor::kProfileValueMax));
@@ -155,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto [section, key, value] = names;
 
-    const std::vector<std::string> before = ReferenceLines(text);
+    const std::vector<std::string> before = ReferenceLines(text, false);
     Require(zynor::FindProfileValue(text, section, key) == ReferenceValue(before, section, key),
             "a read finds what the rules find");
     const auto named = NamedKeys(before);
@@ -168,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // such names make lines of their own; nothing can be said of where
 
     // Only one place changes: the key's own line, or new lines inserted whole.
-    const std::vector<std::string> after = ReferenceLines(written);
+    const std::vector<std::string> after = ReferenceLines(written, false);
     const Place place = Find(before, section, key);
     std::vector<std::string> expected = before;
     const std::string newLine = std::string(key) + "=" + std::string(value);
@@ -180,8 +182,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (suffix < text.size() - prefix && suffix < written.size() - prefix &&
                text[text.size() - 1 - suffix] == written[written.size() - 1 - suffix])
             ++suffix;
-        Require(!HasLineBreakOrNul(text.substr(prefix, text.size() - prefix - suffix)) &&
-                    !HasLineBreakOrNul(std::string_view(written).substr(prefix, written.size() - prefix - suffix)),
+        // A NUL is a byte of its line here; only a line break would reach another.
+        const auto hasLineBreak = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
+        Require(!hasLineBreak(text.substr(prefix, text.size() - prefix - suffix)) &&
+                    !hasLineBreak(std::string_view(written).substr(prefix, written.size() - prefix - suffix)),
                 "a key that is there changes only within its own line");
         Require(after.size() == before.size(), "a key that is there changes only within its own line");
         expected[*place.key] = after[*place.key];

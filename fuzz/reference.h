@@ -25,15 +25,17 @@ inline void Require(bool holds, const char* what)
 }
 
 // The lines of a text: CR LF, a lone CR and a lone LF each end a line, the
-// text stops at its first NUL, and a line end at the very end adds no line.
-inline std::vector<std::string> ReferenceLines(std::string_view text)
+// text stops at its first NUL (unless nulEndsText is false, as in a settings
+// file, where a NUL is a byte of its line), and a line end at the very end
+// adds no line.
+inline std::vector<std::string> ReferenceLines(std::string_view text, bool nulEndsText = true)
 {
     std::vector<std::string> lines;
     std::string line;
     bool lineStarted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\0')
+        if (c == '\0' && nulEndsText)
             break;
         if (c == '\r' || c == '\n') {
             lines.push_back(line);
