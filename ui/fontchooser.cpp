@@ -1,19 +1,95 @@
 #include "ui/fontchooser.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
 
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace zynor {
 
 namespace {
 
+// The sample's height, in lines of the dialog's font.
+constexpr int kSampleLines = 3;
+
 FontChooserHook& Hook()
 {
     static FontChooserHook hook;
     return hook;
+}
+
+// Names a face gives its plain style.
+bool IsRegularName(const QString& style)
+{
+    for (const char* name : {"Regular", "Normal", "Book", "Roman", "Plain", "Standard"}) {
+        if (style.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The face's style for running text: upright, the weight nearest to normal,
+// then a plain name ("Condensed" weighs as much as "Book"), then the shortest.
+QString RegularStyle(const QString& family)
+{
+    QString best;
+    std::tuple<bool, int, bool, qsizetype> bestRank{true, 0, true, 0};
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont font = QFontDatabase::font(family, style, 12);
+        const std::tuple<bool, int, bool, qsizetype> rank{font.italic(), std::abs(font.weight() - QFont::Normal),
+                                                          !IsRegularName(style), style.size()};
+        if (best.isEmpty() || rank < bestRank) {
+            best = style;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+// The dialog's list of styles: the list that holds the styles of family.
+QListView* StyleList(const QFontDialog& dialog, const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    for (QListView* list : dialog.findChildren<QListView*>()) {
+        const auto* model = qobject_cast<const QStringListModel*>(list->model());
+        if (model != nullptr && model->stringList() == styles)
+            return list;
+    }
+    return nullptr;
+}
+
+// The dialog keeps the style name of the face before and, not finding it in
+// the new face, takes the new face's first style, often an italic one.
+void SelectRegularStyle(const QFontDialog& dialog, const QString& family)
+{
+    QListView* list = StyleList(dialog, family);
+    if (list == nullptr)
+        return;
+    const auto* model = static_cast<const QStringListModel*>(list->model());
+    const qsizetype row = model->stringList().indexOf(RegularStyle(family));
+    if (row >= 0)
+        list->setCurrentIndex(model->index(static_cast<int>(row)));
+}
+
+// Without the effects group the sample shares its rows with the writing
+// system alone and is squeezed to a line too low to show its text.
+void HideEffects(QFontDialog& dialog)
+{
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
+            group->hide();
+    }
+    for (QLineEdit* sample : dialog.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QGroupBox*>(sample->parentWidget()) != nullptr)
+            sample->setMinimumHeight(kSampleLines * dialog.fontMetrics().height());
+    }
 }
 
 } // namespace
@@ -24,14 +100,29 @@ std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial)
         return Hook()(initial);
     QFontDialog dialog(initial, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    // Underline and strikeout are not offered: the group that holds them goes.
-    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-        if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
-            group->hide();
-    }
+    HideEffects(dialog);
+
+    // The face the dialog shows for initial, which may be a stand-in for a
+    // face this machine lacks.
+    const QString shownFace = dialog.currentFont().family();
+    QString lastFace = shownFace;
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& font) {
+        if (font.family() == lastFace)
+            return;
+        lastFace = font.family();
+        SelectRegularStyle(dialog, lastFace);
+    });
+
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFont();
+    QFont chosen = dialog.selectedFont();
+    // Another size or style of the face shown keeps the face asked for, so
+    // the settings do not take on the stand-in's name.
+    if (chosen.family() == shownFace) {
+        chosen.setFamily(initial.family());
+        chosen.setStyleName(QString());
+    }
+    return chosen;
 }
 
 void SetFontChooserHook(FontChooserHook hook)

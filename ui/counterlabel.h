@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zynor {
+
+// The counter: bold, right-aligned, an ampersand marking the next character
+// as an accelerator ("&&" shows one). A text too long for the label is
+// shortened in the middle, so its start and its number stay in sight; the
+// whole text, as shown, is the label's accessible description.
+class CounterLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit CounterLabel(QWidget* parent = nullptr);
+
+    void SetCounterText(const QString& text);
+    // What is drawn in the label's present width.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The text as it reads on the screen: an ampersand drops and "&&" is one.
+QString WithoutAccelerators(const QString& text);
+
+} // namespace zynor
