@@ -35,15 +35,15 @@ bool IsRegularName(const QString& style)
     return false;
 }
 
-// The face's style for running text: upright, the weight nearest to normal,
-// then a plain name ("Condensed" weighs as much as "Book"), then the shortest.
-QString RegularStyle(const QString& family)
+// The face's style nearest to the slant and weight asked for; among equals
+// a plain name ("Condensed" weighs as much as "Book"), then the shortest.
+QString NearestStyle(const QString& family, int weight, bool italic)
 {
     QString best;
     std::tuple<bool, int, bool, qsizetype> bestRank{true, 0, true, 0};
     for (const QString& style : QFontDatabase::styles(family)) {
         const QFont font = QFontDatabase::font(family, style, 12);
-        const std::tuple<bool, int, bool, qsizetype> rank{font.italic(), std::abs(font.weight() - QFont::Normal),
+        const std::tuple<bool, int, bool, qsizetype> rank{font.italic() != italic, std::abs(font.weight() - weight),
                                                           !IsRegularName(style), style.size()};
         if (best.isEmpty() || rank < bestRank) {
             best = style;
@@ -65,15 +65,16 @@ QListView* StyleList(const QFontDialog& dialog, const QString& family)
     return nullptr;
 }
 
-// The dialog keeps the style name of the face before and, not finding it in
-// the new face, takes the new face's first style, often an italic one.
-void SelectRegularStyle(const QFontDialog& dialog, const QString& family)
+// The dialog looks for the style name of the font before in the face it
+// shows and, not finding it ("Normal" where the face says "Book"), takes the
+// face's first style, often an italic one. This picks the nearest instead.
+void SelectNearestStyle(const QFontDialog& dialog, const QString& family, int weight, bool italic)
 {
     QListView* list = StyleList(dialog, family);
     if (list == nullptr)
         return;
     const auto* model = static_cast<const QStringListModel*>(list->model());
-    const qsizetype row = model->stringList().indexOf(RegularStyle(family));
+    const qsizetype row = model->stringList().indexOf(NearestStyle(family, weight, italic));
     if (row >= 0)
         list->setCurrentIndex(model->index(static_cast<int>(row)));
 }
@@ -102,25 +103,32 @@ std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial)
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     HideEffects(dialog);
 
-    // The face the dialog shows for initial, which may be a stand-in for a
-    // face this machine lacks.
-    const QString shownFace = dialog.currentFont().family();
-    QString lastFace = shownFace;
+    // What the dialog shows for initial: a stand-in for a face this machine
+    // lacks, in the nearest style the stand-in has. Another face starts
+    // from its regular style.
+    SelectNearestStyle(dialog, dialog.currentFont().family(), initial.weight(), initial.italic());
+    const QFont shown = dialog.currentFont();
+    QString lastFace = shown.family();
     QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& font) {
         if (font.family() == lastFace)
             return;
         lastFace = font.family();
-        SelectRegularStyle(dialog, lastFace);
+        SelectNearestStyle(dialog, lastFace, QFont::Normal, false);
     });
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QFont chosen = dialog.selectedFont();
-    // Another size or style of the face shown keeps the face asked for, so
-    // the settings do not take on the stand-in's name.
-    if (chosen.family() == shownFace) {
+    // Another size of the face shown keeps the face asked for, so the
+    // settings do not take on the stand-in's name, and keeps its style too
+    // unless the user picked another.
+    if (chosen.family() == shown.family()) {
         chosen.setFamily(initial.family());
         chosen.setStyleName(QString());
+        if (chosen.weight() == shown.weight() && chosen.italic() == shown.italic()) {
+            chosen.setWeight(initial.weight());
+            chosen.setItalic(initial.italic());
+        }
     }
     return chosen;
 }
