@@ -18,6 +18,9 @@ namespace {
 
 // The sample's height, in lines of the dialog's font.
 constexpr int kSampleLines = 3;
+// The dialog's least size, in characters and lines of its font.
+constexpr int kDialogColumns = 64;
+constexpr int kDialogLines = 22;
 
 FontChooserHook& Hook()
 {
@@ -93,6 +96,15 @@ void HideEffects(QFontDialog& dialog)
     }
 }
 
+// The dialog opens at a fixed size made for a small font; a large system
+// font would leave its lists a few rows high and scrolling sideways.
+void FitToFont(QFontDialog& dialog)
+{
+    const QFontMetrics metrics = dialog.fontMetrics();
+    dialog.resize(dialog.size().expandedTo(
+        QSize(kDialogColumns * metrics.averageCharWidth(), kDialogLines * metrics.height())));
+}
+
 } // namespace
 
 std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial)
@@ -102,6 +114,7 @@ std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial)
     QFontDialog dialog(initial, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     HideEffects(dialog);
+    FitToFont(dialog);
 
     // What the dialog shows for initial: a stand-in for a face this machine
     // lacks, in the nearest style the stand-in has. Another face starts
