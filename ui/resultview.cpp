@@ -23,15 +23,6 @@ class HotTrackDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (option->state & QStyle::State_MouseOver)
-            option->font.setUnderline(true);
-    }
-
-public:
     // Where the row's text is drawn, as wide as the text itself.
     QRect TextRect(QStyleOptionViewItem option, const QModelIndex& index, const QWidget* view) const
     {
@@ -42,6 +33,14 @@ public:
         text.setWidth(std::min(text.width(), option.fontMetrics.horizontalAdvance(option.text) + 2 * margin));
         return text;
     }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_MouseOver)
+            option->font.setUnderline(true);
+    }
 };
 
 } // namespace
@@ -51,8 +50,8 @@ ResultView::ResultView(QWidget* parent) : QTableView(parent)
     setItemDelegate(new HotTrackDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The slow second click is handled here, since the view's own trigger
-    // takes a click on any selected row and keeps the others selected.
+    // The slow second click is handled below: the view's own trigger for it
+    // takes a click on any selected row and keeps the other rows selected.
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
@@ -205,6 +204,7 @@ void ResultView::focusInEvent(QFocusEvent* event)
 void ResultView::focusOutEvent(QFocusEvent* event)
 {
     CancelPendingEdit();
+    m_focusedByPress = false;
     QTableView::focusOutEvent(event);
     viewport()->update();
 }
