@@ -1,6 +1,10 @@
 #include "platform/messagebox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
 
 #include <utility>
@@ -18,6 +22,8 @@ MessageHook& Hook()
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
     switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
     case MessageIcon::Question:
         return QMessageBox::Question;
     case MessageIcon::Stop:
@@ -28,7 +34,26 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Room for the title bar's icon and buttons, in lines of the caption's font.
+constexpr int kTitleBarExtraLines = 7;
+
 } // namespace
+
+// A box is as wide as its text, which is often shorter than the caption.
+// The window manager draws the caption in a font of its own that a program
+// cannot ask for; a bold application font is a fair measure of it.
+void FitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarExtraLines * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request)
 {
@@ -41,9 +66,11 @@ MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+        FitCaption(box);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    FitCaption(box);
     box.exec();
     return MessageAnswer::Ok;
 }

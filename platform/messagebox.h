@@ -3,12 +3,13 @@
 #include <functional>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace zynor {
 
 // The program's message boxes: questions and plain messages. Texts are UTF-8.
-enum class MessageIcon { None, Question, Stop };
+enum class MessageIcon { None, Information, Question, Stop };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -23,6 +24,10 @@ struct MessageRequest {
 // the screen) and returns the button chosen; Yes is the default button of a
 // question. Closing a question any other way answers No.
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request);
+
+// Makes box at least as wide as its caption needs, which the window manager
+// would otherwise cut short.
+void FitCaption(QMessageBox& box);
 
 // Lets tests see the requests and answer them instead of a person; an empty
 // function gives the real boxes back.

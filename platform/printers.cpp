@@ -18,6 +18,11 @@ void RenderText(QPrinter& printer, std::string_view bytes)
     document.print(&printer);
 }
 
+bool DefaultTextPrinter::HasPrinter() const
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 void DefaultTextPrinter::PrintText(std::string_view bytes)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -10,6 +10,8 @@ class TextPrinter {
 public:
     virtual ~TextPrinter() = default;
     virtual void PrintText(std::string_view bytes) = 0;
+    // Whether there is a printer to print on; without one PrintText prints nothing.
+    virtual bool HasPrinter() const { return true; }
 };
 
 } // namespace zynor

@@ -3,16 +3,16 @@
 #include "core/identity.h"
 #include "platform/shell.h"
 #include "ui/exceptionreport.h"
+#include "ui/linklabel.h"
+#include "ui/readonlypane.h"
+#include "ui/speedbutton.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
 
@@ -25,6 +25,8 @@ namespace {
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 283;
 constexpr QSize kGlyphSize(32, 32);
+// Room for the focus frame around the link's text.
+constexpr int kLinkMargin = 2;
 
 // The licence of the program, put into Polish for the box; LICENSE at the top
 // of the sources holds the binding English text.
@@ -87,31 +89,44 @@ void Tabout::CreateComponents()
     image1->setGeometry(2, 2, 32, 32);
     image1->setPixmap(QIcon(QStringLiteral(":/icons/about_people.svg")).pixmap(kGlyphSize));
 
-    m_speedButton1 = CreateSpeedButton("SpeedButton1", QRect(240, 242, 90, 40), QStringLiteral(":/icons/about_mouse.svg"));
+    const QString mouse = QStringLiteral(":/icons/about_mouse.svg");
+    const QString envelope = QStringLiteral(":/icons/about_envelope.svg");
+    m_speedButton1 = CreateSpeedButton("SpeedButton1", QRect(240, 242, 90, 40), mouse, QString(),
+                                       QStringLiteral("Zamyka okno"));
     m_speedButton1->setText(QStringLiteral("&OK"));
     m_speedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
+    const QString author1 = QStringLiteral("zespół redakcyjny bazy cytatów");
+    const QString author2 = QStringLiteral("współautor bazy cytatów");
+    const QString author3 = QStringLiteral("zespół programistów BRINO Software");
+    const QString mailDescription = QStringLiteral("Otwiera program pocztowy z nową wiadomością do: ");
     CreateLabel("Label1", QString::fromUtf8("Baza danych:"), QPoint(42, 8), true);
-    CreateLabel("Label2", QString::fromUtf8("zespół redakcyjny bazy cytatów"), QPoint(42, 24), false);
-    CreateLabel("Label3", QString::fromUtf8("współautor bazy cytatów"), QPoint(42, 50), false);
-    m_speedButton2 = CreateSpeedButton("SpeedButton2", QRect(294, 8, 32, 32), QStringLiteral(":/icons/about_envelope.svg"));
-    m_speedButton3 = CreateSpeedButton("SpeedButton3", QRect(294, 42, 32, 32), QStringLiteral(":/icons/about_envelope.svg"));
+    CreateLabel("Label2", author1, QPoint(42, 24), false);
+    CreateLabel("Label3", author2, QPoint(42, 50), false);
+    m_speedButton2 = CreateSpeedButton("SpeedButton2", QRect(294, 8, 32, 32), envelope,
+                                       QStringLiteral("Napisz: ") + author1, mailDescription + author1);
+    m_speedButton3 = CreateSpeedButton("SpeedButton3", QRect(294, 42, 32, 32), envelope,
+                                       QStringLiteral("Napisz: ") + author2, mailDescription + author2);
     CreateLabel("Label4", QStringLiteral("Program:"), QPoint(38, 80), true);
-    CreateLabel("Label5", QString::fromUtf8("zespół programistów BRINO Software"), QPoint(38, 96), false);
-    m_speedButton4 = CreateSpeedButton("SpeedButton4", QRect(294, 80, 32, 32), QStringLiteral(":/icons/about_envelope.svg"));
+    CreateLabel("Label5", author3, QPoint(38, 96), false);
+    m_speedButton4 = CreateSpeedButton("SpeedButton4", QRect(294, 80, 32, 32), envelope,
+                                       QStringLiteral("Napisz: ") + author3, mailDescription + author3);
     for (QToolButton* mailButton : {m_speedButton2, m_speedButton3, m_speedButton4})
         mailButton->setToolTip(QStringLiteral("Napisz"));
 
     CreateBevel("Bevel3", QRect(36, 114, 293, 2), true);
 
-    m_label6 = CreateLabel("Label6", QStringLiteral("seria BRINO Software 2003"), QPoint(36, 242), false);
-    m_label6->setCursor(Qt::PointingHandCursor);
+    // The text stands where designed; the margin around it holds the focus frame.
+    m_label6 = new LinkLabel(QStringLiteral("seria BRINO Software 2003"), this);
+    m_label6->setObjectName("Label6");
+    m_label6->setContentsMargins(kLinkMargin, kLinkMargin, kLinkMargin, kLinkMargin);
+    m_label6->adjustSize();
+    m_label6->move(QPoint(36, 242) - QPoint(kLinkMargin, kLinkMargin));
+    m_label6->setAccessibleDescription(QStringLiteral("Otwiera stronę BRINO Software w przeglądarce"));
 
-    m_memo1 = new QPlainTextEdit(this);
+    m_memo1 = new ReadOnlyPane(this);
     m_memo1->setObjectName("Memo1");
     m_memo1->setGeometry(39, 118, 289, 119);
-    m_memo1->setReadOnly(true);
-    m_memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_memo1->setFocusPolicy(Qt::StrongFocus);
     m_memo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -122,6 +137,16 @@ void Tabout::CreateComponents()
     memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::ToolTipText));
     m_memo1->setPalette(memoPalette);
     m_memo1->setPlainText(QString::fromUtf8(kLicenceTerms));
+    m_memo1->setAccessibleName(QStringLiteral("Licencja"));
+    m_memo1->setAccessibleDescription(QStringLiteral("Warunki licencji programu"));
+
+    // Tab goes on from the licence in reading order: the link, OK, then the
+    // mail buttons from the top.
+    setTabOrder(m_memo1, m_label6);
+    setTabOrder(m_label6, m_speedButton1);
+    setTabOrder(m_speedButton1, m_speedButton2);
+    setTabOrder(m_speedButton2, m_speedButton3);
+    setTabOrder(m_speedButton3, m_speedButton4);
 }
 
 void Tabout::ConnectHandlers()
@@ -130,19 +155,20 @@ void Tabout::ConnectHandlers()
     connect(m_speedButton2, &QToolButton::clicked, this, &Tabout::SpeedButton4click);
     connect(m_speedButton3, &QToolButton::clicked, this, &Tabout::Spdbtn4);
     connect(m_speedButton4, &QToolButton::clicked, this, &Tabout::Spdbtn2);
-    m_label6->installEventFilter(this);
+    connect(m_label6, &LinkLabel::Activated, this, &Tabout::Label6Click);
 }
 
-QToolButton* Tabout::CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph)
+// An empty accessibleName leaves the button named by its caption.
+QToolButton* Tabout::CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph,
+                                       const QString& accessibleName, const QString& description)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new SpeedButton(this);
     button->setObjectName(name);
     button->setGeometry(placement);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
     button->setIconSize(kGlyphSize);
     button->setIcon(QIcon(glyph));
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -218,17 +244,6 @@ void Tabout::showEvent(QShowEvent* event)
     }
     QDialog::showEvent(event);
     m_memo1->setFocus(Qt::OtherFocusReason);
-}
-
-bool Tabout::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_label6 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-        && m_label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        Label6Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace zynor

@@ -4,10 +4,12 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace zynor {
+
+class LinkLabel;
+class ReadOnlyPane;
 
 // The about box: the credits, the mail links to the authors and the licence
 // terms. Created hidden once at start-up and shown modally again and again,
@@ -33,12 +35,12 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateComponents();
     void ConnectHandlers();
-    QToolButton* CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph);
+    QToolButton* CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph,
+                                   const QString& accessibleName, const QString& description);
     QLabel* CreateLabel(const char* name, const QString& caption, const QPoint& placement, bool bold);
     QFrame* CreateBevel(const char* name, const QRect& placement, bool topLineOnly);
 
@@ -46,8 +48,8 @@ private:
     QToolButton* m_speedButton2 = nullptr;
     QToolButton* m_speedButton3 = nullptr;
     QToolButton* m_speedButton4 = nullptr;
-    QLabel* m_label6 = nullptr;
-    QPlainTextEdit* m_memo1 = nullptr;
+    LinkLabel* m_label6 = nullptr;
+    ReadOnlyPane* m_memo1 = nullptr;
     bool m_placed = false;
 };
 

@@ -1,21 +1,28 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
 
 class QLabel;
 class QFrame;
-class QProgressBar;
 
 namespace zynor {
 
+class BlockProgressBar;
+
 // The small borderless window shown on top of everything while the full
-// listing runs: a picture, "Trwa ładowanie danych..." and a progress bar.
+// listing runs: a picture, "Trwa ładowanie danych..." and a progress bar in
+// blocks. It grows beyond its designed size when the text needs it.
+//
+// Only the listing that opened it ends it (Finish). A close asked by a key or
+// the window manager goes to closeTarget's close request instead, which
+// answers that the program is working.
 class Tzaczekaj final : public QWidget {
     Q_OBJECT
 public:
-    explicit Tzaczekaj(QWidget* parent = nullptr);
+    explicit Tzaczekaj(QWidget* closeTarget = nullptr);
 
     // Centres the window on the screen, shows it on top, sets the bar's
     // maximum and paints it before returning.
@@ -27,11 +34,21 @@ public:
     std::size_t Position() const { return m_position; }
     void ShowPosition();
 
+    // Closes the window for good, at the end of the listing.
+    void Finish();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void FitToText();
+
+    QPointer<QWidget> m_closeTarget;
+    bool m_finishing = false;
     QLabel* m_label;
     QLabel* m_image;
     QFrame* m_bevel;
-    QProgressBar* m_bar;
+    BlockProgressBar* m_bar;
     std::size_t m_position = 0;
 };
 

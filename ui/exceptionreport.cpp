@@ -1,6 +1,7 @@
 #include "ui/exceptionreport.h"
 
 #include "core/identity.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -47,6 +48,7 @@ void ShowExceptionReport(const std::string& utf8Message)
     }
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromUtf8(text), QMessageBox::Ok,
                     QApplication::activeWindow());
+    FitCaption(box);
     box.exec();
 }
 

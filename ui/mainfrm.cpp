@@ -14,6 +14,8 @@
 #include "platform/printers.h"
 #include "platform/shell.h"
 #include "ui/abfrm.h"
+#include "ui/counterlabel.h"
+#include "ui/czekaj.h"
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
 #include "ui/messageboxquestion.h"
@@ -23,11 +25,13 @@
 #include "ui/resultview.h"
 #include "ui/savedialogprompt.h"
 #include "ui/scanwiring.h"
+#include "ui/speedbutton.h"
 #include "ui/splitterbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -69,19 +73,18 @@ const QString kWelcomeText = QStringLiteral(
     "\n"
     "BRINO Software 2003");
 
+// description tells a screen reader what the button does; its name is the caption.
 QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
-                             int iconSize, QRect placement)
+                             int iconSize, QRect placement, const QString& description)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new SpeedButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(placement);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -156,19 +159,25 @@ void TMainFrm::CreateComponents()
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->move(8, 8);
     m_speedButton1 = MakeSpeedButton(m_panel1, "SpeedButton1", QStringLiteral("&Szukaj"), "search.svg", 24,
-                                     QRect(208, 2, 77, 29));
+                                     QRect(208, 2, 77, 29),
+                                     QStringLiteral("Wyszukuje cytaty zawierające tekst z pola Wyszukaj"));
     m_speedButton2 = MakeSpeedButton(m_panel1, "SpeedButton2", QStringLiteral("Wyświetl &wszystkie"),
-                                     "folder_sheet.svg", 24, QRect(288, 2, 141, 29));
+                                     "folder_sheet.svg", 24, QRect(288, 2, 141, 29),
+                                     QStringLiteral("Wyświetla wszystkie cytaty z bazy"));
     // "&Wyszukaj:" takes Alt+W first, so this caption's mark is shown but not bound.
     m_speedButton2->setShortcut(QKeySequence());
     m_bevel1 = new QFrame(m_panel1);
     m_bevel1->setObjectName(QStringLiteral("Bevel1"));
     m_bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     m_speedButton3 = MakeSpeedButton(m_panel1, "SpeedButton3", QStringLiteral("Wyświetl &losowe"),
-                                     "folder_star.svg", 32, QRect(432, 2, 141, 29));
+                                     "folder_star.svg", 32, QRect(432, 2, 141, 29),
+                                     QStringLiteral("Wyświetla pięćdziesiąt cytatów wybranych losowo"));
     m_edit1 = new QLineEdit(m_panel1);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(64, 6, 141, 21);
+    m_edit1->setAccessibleName(QStringLiteral("Wyszukaj"));
+    m_edit1->setAccessibleDescription(
+        QStringLiteral("Tekst do wyszukania w cytatach; Enter szuka, a puste pole wyświetla wszystkie cytaty"));
     m_label1->setBuddy(m_edit1);
     m_label1->adjustSize();
 
@@ -182,6 +191,8 @@ void TMainFrm::CreateComponents()
     QPalette tip = m_memo->palette();
     tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
     m_memo->setPalette(tip);
+    m_memo->setAccessibleName(QStringLiteral("Podgląd cytatu"));
+    m_memo->setAccessibleDescription(QStringLiteral("Cały tekst pierwszego zaznaczonego cytatu"));
     SetPreviewText(kWelcomeText);
 
     m_model = new ResultModel(m_baza, this);
@@ -193,17 +204,17 @@ void TMainFrm::CreateComponents()
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
 
     m_ziemia = MakePanel(m_client, "ziemia");
-    m_licznik = new QLabel(m_ziemia);
+    m_licznik = new CounterLabel(m_ziemia);
     m_licznik->setObjectName(QStringLiteral("licznik"));
-    m_licznik->setTextFormat(Qt::PlainText);
-    m_licznik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_licznik->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
     m_speedButton4 = MakeSpeedButton(m_ziemia, "SpeedButton4", QStringLiteral("&Strona WWW"), "globe.svg", 16,
-                                     QRect(0, 0, 119, 22));
+                                     QRect(0, 0, 119, 22),
+                                     QStringLiteral("Otwiera stronę BRINO Software w przeglądarce"));
     // "&Szukaj" takes Alt+S first.
     m_speedButton4->setShortcut(QKeySequence());
     m_speedButton5 = MakeSpeedButton(m_ziemia, "SpeedButton5", QStringLiteral("&O autorach"), "help.svg", 16,
-                                     QRect(120, 0, 131, 22));
+                                     QRect(120, 0, 131, 22),
+                                     QStringLiteral("Pokazuje autorów programu i bazy cytatów oraz licencję"));
     m_panel2 = MakePanel(m_ziemia, "Panel2");
 
     m_statusBar = new QStatusBar(this);
@@ -212,9 +223,16 @@ void TMainFrm::CreateComponents()
     m_statusBar->setFixedHeight(19);
     setStatusBar(m_statusBar);
 
+    // Tab goes from the search box to the list and the preview, then on to the
+    // buttons in reading order; a click on a button leaves the focus in place.
     m_edit1->setFocus();
     setTabOrder(m_edit1, m_wyniki);
     setTabOrder(m_wyniki, m_memo);
+    setTabOrder(m_memo, m_speedButton1);
+    setTabOrder(m_speedButton1, m_speedButton2);
+    setTabOrder(m_speedButton2, m_speedButton3);
+    setTabOrder(m_speedButton3, m_speedButton4);
+    setTabOrder(m_speedButton4, m_speedButton5);
 
     m_previewHeight = kDesignedPreviewHeight;
     m_client->installEventFilter(this);
@@ -361,7 +379,7 @@ void TMainFrm::FormCreate()
 void TMainFrm::LadujDane()
 {
     m_baza.Load(CollectionPath(m_appDir));
-    m_licznik->setText(FromCp1250(CounterText(m_baza)));
+    m_licznik->SetCounterText(FromCp1250(CounterText(m_baza)));
 }
 
 std::vector<std::string> TMainFrm::SelectedTexts() const
@@ -420,7 +438,7 @@ void TMainFrm::RunScan(const std::string& query)
         return;
     StatusBarBusyMarker busy(*m_statusBar);
     EventPump pump(*m_model, s_pumpIntervalMs);
-    WaitProgress progress;
+    WaitProgress progress(*this);
     const LineEditText searchBox(*m_edit1);
     LabelText counter(*m_licznik);
     {
@@ -513,9 +531,17 @@ void TMainFrm::ZapiszZaznaczone()
     SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_appDir, *m_saveNames, question);
 }
 
+// Without a printer the print file is all there is, and the user learns where
+// it is: a print that did not happen must not look like one that did.
 void TMainFrm::DrukujZaznaczone()
 {
     PrintSelected(ResultRows(*m_wyniki), m_appDir, *m_printer);
+    if (!m_printer->HasPrinter()) {
+        const std::string path = QDir::toNativeSeparators(QString::fromStdString(PrintFilePath(m_appDir))).toStdString();
+        ShowMessage(this, MessageRequest{ApplicationTitle().toStdString(),
+                                         "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + path + ".",
+                                         MessageIcon::Information, MessageButtons::Ok});
+    }
 }
 
 void TMainFrm::SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt)
@@ -581,8 +607,11 @@ void TMainFrm::Uaktualnijprogram1Click()
 bool TMainFrm::FormCloseQuery()
 {
     if (BusyText() == kBusyText) {
-        ShowMessage(nullptr, MessageRequest{ApplicationTitle().toStdString(), "Program pracuje ...", MessageIcon::None,
-                                            MessageButtons::Ok});
+        // The wait window stays on top of everything: the message goes over
+        // it, or its OK button would be hidden under it.
+        QWidget* owner = zaczekaj != nullptr && zaczekaj->isVisible() ? zaczekaj : nullptr;
+        ShowMessage(owner, MessageRequest{ApplicationTitle().toStdString(), "Program pracuje ...", MessageIcon::None,
+                                          MessageButtons::Ok});
         return false;
     }
     const MessageRequest question{"Pytanie:", "Zakończyć pracę programu?", MessageIcon::Question,
@@ -671,7 +700,9 @@ void TMainFrm::ArrangeClient()
     y += kSplitterHeight;
     const int bottom = height - kBottomPanelHeight;
     m_ziemia->setGeometry(0, bottom, width, kBottomPanelHeight);
-    m_licznik->setGeometry(0, 0, std::max(0, width - kSpacerWidth), kBottomPanelHeight);
+    // The counter keeps to the space right of the buttons, never under them.
+    const int counterLeft = m_speedButton5->geometry().right() + 1;
+    m_licznik->setGeometry(counterLeft, 0, std::max(0, width - kSpacerWidth - counterLeft), kBottomPanelHeight);
     m_panel2->setGeometry(std::max(0, width - kSpacerWidth), 0, kSpacerWidth, kBottomPanelHeight);
     m_wyniki->setGeometry(0, y, width, std::max(0, bottom - y));
 }

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace zynor {
 
+class CounterLabel;
 class PreviewPane;
 class ResultModel;
 class ResultView;
@@ -159,7 +160,7 @@ private:
     ResultModel* m_model;
     ResultView* m_wyniki;
     QFrame* m_ziemia;
-    QLabel* m_licznik;
+    CounterLabel* m_licznik;
     QToolButton* m_speedButton4;
     QToolButton* m_speedButton5;
     QFrame* m_panel2;

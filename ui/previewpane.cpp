@@ -22,10 +22,8 @@ qsizetype PieceEnd(const QString& text, qsizetype from)
 
 } // namespace
 
-PreviewPane::PreviewPane(QWidget* parent) : QPlainTextEdit(parent)
+PreviewPane::PreviewPane(QWidget* parent) : ReadOnlyPane(parent)
 {
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -60,7 +58,7 @@ Qt::Alignment PreviewPane::alignment() const
 
 QMimeData* PreviewPane::createMimeDataFromSelection() const
 {
-    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    QMimeData* data = ReadOnlyPane::createMimeDataFromSelection();
     if (m_inPieces && data != nullptr) {
         // The pieces' breaks are the pane's, not the text's: a quotation has none.
         QString text = data->text();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "ui/readonlypane.h"
+
 #include <QString>
 
 namespace zynor {
 
-// The preview pane: read-only text, each line centred and wrapped at the
+// The preview pane: text to read, each line centred and wrapped at the
 // pane's width, breaking inside a word that does not fit.
 //
 // The pane lays out only the paragraphs it shows. A quotation has no line
@@ -13,7 +14,7 @@ namespace zynor {
 // takes seconds for megabytes; such a text is shown in pieces of
 // kPieceLength characters, each starting a line of its own, and selected
 // text is handed on without those breaks.
-class PreviewPane final : public QPlainTextEdit {
+class PreviewPane final : public ReadOnlyPane {
     Q_OBJECT
 public:
     static constexpr qsizetype kPieceLength = 8192;

@@ -1,10 +1,14 @@
 #include "ui/resultview.h"
 
+#include "ui/focusframe.h"
 #include "ui/resultmodel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -18,6 +22,17 @@ namespace {
 class HotTrackDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Where the row's text is drawn, as wide as the text itself.
+    QRect TextRect(QStyleOptionViewItem option, const QModelIndex& index, const QWidget* view) const
+    {
+        initStyleOption(&option, index);
+        const QStyle* style = view->style();
+        QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, view) + 1;
+        text.setWidth(std::min(text.width(), option.fontMetrics.horizontalAdvance(option.text) + 2 * margin));
+        return text;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -35,7 +50,9 @@ ResultView::ResultView(QWidget* parent) : QTableView(parent)
     setItemDelegate(new HotTrackDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // The slow second click is handled below: the view's own trigger for it
+    // takes a click on any selected row and keeps the other rows selected.
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
@@ -60,6 +77,11 @@ ResultView::ResultView(QWidget* parent) : QTableView(parent)
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Base));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::Text));
     setPalette(pal);
+
+    setAccessibleName(QStringLiteral("Wyniki wyszukiwania"));
+    setAccessibleDescription(QStringLiteral(
+        "Znalezione cytaty, po jednym w wierszu. Zaznaczone cytaty można skopiować (Ctrl+C), zapisać "
+        "do pliku HTML (Ctrl+S) lub wydrukować (Ctrl+P); F2 pozwala poprawić tekst wiersza."));
 
     UpdateRowHeight();
 }
@@ -87,6 +109,112 @@ void ResultView::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         UpdateRowHeight();
+}
+
+void ResultView::mousePressEvent(QMouseEvent* event)
+{
+    CancelPendingEdit();
+    const QPoint point = event->position().toPoint();
+    const QModelIndex index = indexAt(point);
+    // What was selected and focused is known before the press changes it;
+    // the focus itself came with this press when the list lacked it.
+    const bool hadFocus = !m_focusedByPress;
+    m_focusedByPress = false;
+    const bool secondClick = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier
+                             && hadFocus && index.isValid() && IsOnlySelectedFocusedRow(index) && IsOnText(index, point);
+    m_pressedToEdit = secondClick ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void ResultView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (m_pressedToEdit.isValid() && index == m_pressedToEdit && IsOnlySelectedFocusedRow(index)) {
+        m_editPending = m_pressedToEdit;
+        m_editTimer.start(QApplication::doubleClickInterval(), this);
+    }
+    m_pressedToEdit = QPersistentModelIndex();
+}
+
+void ResultView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CancelPendingEdit();
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void ResultView::keyPressEvent(QKeyEvent* event)
+{
+    CancelPendingEdit();
+    QTableView::keyPressEvent(event);
+}
+
+void ResultView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_editTimer.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    const QPersistentModelIndex index = m_editPending;
+    CancelPendingEdit();
+    if (index.isValid() && state() == NoState && hasFocus() && IsOnlySelectedFocusedRow(index))
+        edit(index);
+}
+
+void ResultView::CancelPendingEdit()
+{
+    m_editTimer.stop();
+    m_editPending = QPersistentModelIndex();
+    m_pressedToEdit = QPersistentModelIndex();
+}
+
+bool ResultView::IsOnlySelectedFocusedRow(const QModelIndex& index) const
+{
+    if (index.row() != currentIndex().row() || !selectionModel())
+        return false;
+    const QItemSelection selection = selectionModel()->selection();
+    return selection.size() == 1 && selection.first().top() == index.row()
+           && selection.first().bottom() == index.row();
+}
+
+bool ResultView::IsOnText(const QModelIndex& index, const QPoint& point) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return static_cast<const HotTrackDelegate*>(itemDelegate())->TextRect(option, index, this).contains(point);
+}
+
+void ResultView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        DrawFocusFrame(painter, viewport()->rect(), palette());
+    }
+}
+
+void ResultView::focusInEvent(QFocusEvent* event)
+{
+    m_focusedByPress = event->reason() == Qt::MouseFocusReason;
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ResultView::focusOutEvent(QFocusEvent* event)
+{
+    CancelPendingEdit();
+    m_focusedByPress = false;
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+// Scrolling moves the pixels shown, the focus frame with them; it is drawn anew.
+void ResultView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (hasFocus())
+        viewport()->update();
 }
 
 void ResultView::UpdateRowHeight()

@@ -1,11 +1,11 @@
 #include "ui/scanwiring.h"
 
 #include "platform/qtcodec.h"
+#include "ui/counterlabel.h"
 #include "ui/czekaj.h"
 #include "ui/resultmodel.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -63,7 +63,7 @@ void WaitProgress::Open(std::size_t maximum)
 {
     if (!m_window) {
         m_previous = QApplication::activeWindow();
-        m_window = new Tzaczekaj();
+        m_window = new Tzaczekaj(m_owner);
     }
     zaczekaj = m_window;
     m_window->Open(maximum);
@@ -79,7 +79,7 @@ void WaitProgress::Close()
 {
     if (!m_window)
         return;
-    m_window->close();
+    m_window->Finish();
     delete m_window;
     if (zaczekaj == m_window)
         zaczekaj = nullptr;
@@ -95,7 +95,7 @@ std::string LineEditText::Text() const
 
 void LabelText::SetText(const std::string& text)
 {
-    m_label.setText(FromCp1250(text));
+    m_label.SetCounterText(FromCp1250(text));
 }
 
 } // namespace zynor

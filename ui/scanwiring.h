@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
-class QLabel;
 class QLineEdit;
 class QStatusBar;
 
 namespace zynor {
 
+class CounterLabel;
 class ResultModel;
 class Tzaczekaj;
 
@@ -59,9 +59,10 @@ private:
 
 // The wait window as the listing's progress sink: created at Open, destroyed
 // at Close, and only ever advanced by the listing that opened it.
+// A close asked of the wait window goes to owner's close request.
 class WaitProgress final : public ProgressSink {
 public:
-    WaitProgress() = default;
+    explicit WaitProgress(QWidget& owner) : m_owner(&owner) {}
     WaitProgress(const WaitProgress&) = delete;
     WaitProgress& operator=(const WaitProgress&) = delete;
     ~WaitProgress() override;
@@ -71,6 +72,7 @@ public:
     void Close() override;
 
 private:
+    QPointer<QWidget> m_owner;
     Tzaczekaj* m_window = nullptr;
     // The window the wait window took the activation from, given it back at Close.
     QPointer<QWidget> m_previous;
@@ -87,11 +89,11 @@ private:
 
 class LabelText final : public TextSink {
 public:
-    explicit LabelText(QLabel& label) : m_label(label) {}
+    explicit LabelText(CounterLabel& label) : m_label(label) {}
     void SetText(const std::string& text) override;
 
 private:
-    QLabel& m_label;
+    CounterLabel& m_label;
 };
 
 } // namespace zynor

@@ -65,6 +65,7 @@ private slots:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this machine has a default printer");
+        QVERIFY(!DefaultTextPrinter().HasPrinter());
         test::TempFolder folder("zynor-noprinter");
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         {

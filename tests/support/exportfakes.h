@@ -44,6 +44,14 @@ public:
     void PrintText(std::string_view) override {}
 };
 
+// A machine with no printer set up.
+class MissingPrinter final : public TextPrinter {
+public:
+    void PrintText(std::string_view) override { ++asked; }
+    bool HasPrinter() const override { return false; }
+    int asked = 0;
+};
+
 class ScriptedNames final : public SaveNamePrompt {
 public:
     explicit ScriptedNames(std::optional<std::string> answer) : m_answer(std::move(answer)) {}

@@ -42,22 +42,39 @@ private slots:
             QVERIFY2(!about.findChild<QToolButton*>(name)->icon().isNull(), name);
     }
 
-    void onlyTheMailButtonsHaveTooltipsAndOnlyTheLicenceTakesFocus()
+    // The licence has the focus first; Tab goes on to the link, OK and the
+    // mail buttons and back.
+    void onlyTheMailButtonsHaveTooltipsAndTabReachesEveryControl()
     {
         zynor::Tabout about;
         QStringList withTooltip;
-        QStringList focusable;
         for (QWidget* child : about.findChildren<QWidget*>()) {
-            if (child->objectName().isEmpty())
-                continue; // the memo's own viewport and scroll bars
-            if (!child->toolTip().isEmpty())
+            if (!child->objectName().isEmpty() && !child->toolTip().isEmpty())
                 withTooltip << child->objectName() + "=" + child->toolTip();
-            if (child->focusPolicy() != Qt::NoFocus)
-                focusable << child->objectName();
         }
         withTooltip.sort();
         QCOMPARE(withTooltip, (QStringList{"SpeedButton2=Napisz", "SpeedButton3=Napisz", "SpeedButton4=Napisz"}));
-        QCOMPARE(focusable, QStringList{"Memo1"});
+
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"Memo1", "Label6", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                       "SpeedButton4"}));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Memo1"));
+
+        // Space on a mail button and Enter on the link open them.
+        QTest::keyClick(&about, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("SpeedButton4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        about.findChild<QWidget*>("Label6")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_desktop->opened, (std::vector<std::string>{"mailto:" + std::string(zynor::ProgramAuthorMail),
+                                                                std::string(zynor::MakerSiteUrl)}));
     }
 
     void centredFirstThenKeepsWhereItWasClosed()

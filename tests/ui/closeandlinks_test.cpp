@@ -5,6 +5,7 @@
 #include "core/identity.h"
 #include "core/scan.h"
 #include "platform/messagebox.h"
+#include "platform/qtcodec.h"
 #include "tests/support/platformhooks.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
@@ -320,6 +321,13 @@ private slots:
         QVERIFY(page.contains("zynor-import"));
         QVERIFY(page.contains("\xb3"));     // ł as Windows-1250 has it
         QVERIFY(!page.contains("\xc5\x82")); // ł as UTF-8 has it
+
+        // It tells what the program does: the no-printer message, the
+        // question before a page is replaced, ".html" added only when missing.
+        const QString text = zynor::FromCp1250(page.toStdString()).simplified();
+        QVERIFY(text.contains(QStringLiteral("Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku")));
+        QVERIFY(text.contains(QStringLiteral("już istnieje. Czy zastąpić go?")));
+        QVERIFY(!text.contains(QStringLiteral("stare.html.html")));
     }
 
 private:

@@ -4,11 +4,13 @@
 #include "tests/support/exportfakes.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
+#include "ui/counterlabel.h"
 #include "ui/mainfrm.h"
 #include "ui/previewpane.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -187,12 +189,62 @@ private slots:
             menu->close();
         }
 
-        // Tab: search box, list, preview.
+        // Tab: search box, list, preview, then the buttons in reading order
+        // and back to the box; a click on a button leaves the focus in place.
         edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &window->ResultList());
-        QTest::keyClick(&window->ResultList(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &window->Preview());
+        QStringList visited;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"Wyniki", "Memo1", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                       "SpeedButton4", "SpeedButton5", "Edit1"}));
+        QTest::mouseClick(Child<QToolButton>(*window, "SpeedButton3"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        // Space and Enter press the focused button.
+        QSignalSpy draw(Child<QToolButton>(*window, "SpeedButton3"), &QToolButton::clicked);
+        Child<QToolButton>(*window, "SpeedButton3")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(draw.size(), 2);
+    }
+
+    // The counter keeps right of the buttons; a text too long for the space
+    // loses its middle on the screen but not for a screen reader.
+    void theCounterStaysRightOfTheButtonsAndShortensInTheMiddle()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        auto* counter = Child<CounterLabel>(*window, "licznik");
+        const int buttonsEnd = Child<QToolButton>(*window, "SpeedButton5")->geometry().right();
+        const auto accessibleDescription = [&] {
+            return QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Description);
+        };
+        QVERIFY(counter->x() > buttonsEnd);
+        QCOMPARE(counter->geometry().right(), counter->parentWidget()->width() - 20 - 1);
+        QVERIFY(counter->alignment() & Qt::AlignRight);
+        QCOMPARE(counter->ShownText(), QStringLiteral("Cytatów w bazie: 5"));
+        QCOMPARE(accessibleDescription(), QStringLiteral("Cytatów w bazie: 5"));
+
+        auto* edit = Child<QLineEdit>(*window, "Edit1");
+        const QString phrase = QStringLiteral("bardzo długie wyrażenie, którego licznik nie zmieści w całości");
+        edit->setText(phrase);
+        window->SpeedButton1Click();
+        const QString whole = QStringLiteral("Wyszukane z wyrażeniem: \"") + phrase + QStringLiteral("\", w liczbie: 0");
+        QCOMPARE(counter->text(), whole);
+        QCOMPARE(accessibleDescription(), whole);
+        const QString shown = counter->ShownText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Wyszukane")) && shown.contains(QChar(0x2026))
+                     && shown.endsWith(QStringLiteral(", w liczbie: 0")),
+                 qPrintable(shown));
+        QVERIFY(counter->fontMetrics().horizontalAdvance(shown) <= counter->contentsRect().width());
+
+        // The phrase shows as it was typed: an ampersand is no accelerator mark.
+        edit->setText(QStringLiteral("a&b&&c"));
+        window->SpeedButton1Click();
+        QCOMPARE(counter->text(), QStringLiteral("Wyszukane z wyrażeniem: \"a&b&&c\", w liczbie: 0"));
+        QCOMPARE(accessibleDescription(), QStringLiteral("Wyszukane z wyrażeniem: \"a&b&&c\", w liczbie: 0"));
     }
 
     void shortcutsReachTheRightEntries()

@@ -214,6 +214,35 @@ private slots:
         QVERIFY(printed.printed.empty());
     }
 
+    // With no printer the print file is still written, and the user is told
+    // where it is; with a printer nothing is said.
+    void withoutAPrinterTheUserLearnsWhereThePrintFileIs()
+    {
+        AppFolder folder(Quotes());
+        auto window = ListingWindow(folder);
+        QVERIFY(window);
+        auto printer = std::make_unique<MissingPrinter>();
+        MissingPrinter& missing = *printer;
+        window->SetPrinter(std::move(printer));
+        SelectRows(*window, {3});
+        MessageRecorder messages;
+        QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
+
+        const std::string printFile = folder.Path() + "Zynor.txt";
+        QVERIFY(ReadBytes(printFile).starts_with(ToCp1250(Quotes()[3]) + "\r\n"));
+        QCOMPARE(missing.asked, 1);
+        QCOMPARE(messages.asked.size(), 1u);
+        QCOMPARE(messages.asked[0].caption, ApplicationTitle().toStdString());
+        QCOMPARE(messages.asked[0].text,
+                 "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + printFile + ".");
+        QVERIFY(messages.asked[0].icon == MessageIcon::Information);
+        QVERIFY(messages.asked[0].buttons == MessageButtons::Ok);
+
+        window->SetPrinter(std::make_unique<RecordingPrinter>());
+        QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(messages.asked.size(), 1u);
+    }
+
     void printsPolishLettersIntoAPdf()
     {
         AppFolder folder(Quotes());

@@ -13,13 +13,18 @@
 #include "ui/splitterbar.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+
+#include <algorithm>
 
 #include <optional>
 #include <utility>
@@ -163,6 +168,108 @@ private slots:
         QCOMPARE(window->SelectedTexts(), (std::vector<std::string>{ToCp1250(kFiveQuotes[1]), ToCp1250(kFiveQuotes[3])}));
         click(4, Qt::ShiftModifier);
         QCOMPARE(window->SelectedTexts().size(), 4u);
+    }
+
+    // A click keeps only the row clicked; the edit box waits for the rename
+    // gesture, a second slow click on the text of the only selected, focused
+    // row, or for F2.
+    void onlyASlowSecondClickOnTheTextOpensTheEditBox()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        window->SpeedButton3Click();
+        ResultView& view = window->ResultList();
+        view.setFocus();
+        const auto onText = [&](int row) {
+            const QRect cell = view.visualRect(window->Results().index(row));
+            return QPoint(cell.left() + view.iconSize().width() + 12, cell.center().y());
+        };
+        const auto click = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, onText(row));
+        };
+        // Long enough for a waiting edit box to have opened.
+        const auto settle = [] { QTest::qWait(QApplication::doubleClickInterval() + 150); };
+        const auto editing = [&] {
+            const QList<QLineEdit*> editors = view.findChildren<QLineEdit*>();
+            return std::any_of(editors.begin(), editors.end(), [](const QLineEdit* e) { return e->isVisible(); });
+        };
+        const auto selected = [&] { return window->SelectedTexts(); };
+
+        click(1);
+        click(4, Qt::ShiftModifier);
+        QCOMPARE(selected().size(), 4u);
+        click(2);
+        settle();
+        QCOMPARE(selected(), std::vector<std::string>{ToCp1250(kFiveQuotes[2])});
+        QVERIFY(!editing());
+
+        // Not the gesture: a Ctrl+click, a double click, a click beside the
+        // text, a click while the focus was elsewhere.
+        click(2, Qt::ControlModifier);
+        click(2, Qt::ControlModifier);
+        settle();
+        QVERIFY(!editing());
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, onText(2));
+        settle();
+        QVERIFY(!editing());
+        const QRect cell = view.visualRect(window->Results().index(2));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 5, cell.center().y()));
+        settle();
+        QVERIFY(!editing());
+        Child<QLineEdit>(*window, "Edit1")->setFocus();
+        click(2);
+        settle();
+        QVERIFY(!editing());
+        QCOMPARE(selected(), std::vector<std::string>{ToCp1250(kFiveQuotes[2])});
+
+        // The gesture, then Esc; F2 edits the focused row too.
+        click(2);
+        QVERIFY(!editing()); // the box waits out a double click
+        QTRY_VERIFY(editing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!editing());
+        click(3);
+        QTest::keyClick(&view, Qt::Key_F2);
+        QVERIFY(editing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(RowTexts(*window), kFiveQuotes);
+    }
+
+    // The welcome text's empty line shows nothing but the background, even
+    // with the cursor just put there. Selecting with the keyboard still
+    // works, and the plain keys scroll.
+    void theFocusedPreviewShowsNoCaretYetSelectsAndScrolls()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        PreviewPane& preview = window->Preview();
+        preview.setFocus();
+        QVERIFY(preview.hasFocus());
+        const QTextBlock empty = preview.document()->findBlockByNumber(4);
+        QVERIFY(empty.text().isEmpty());
+        preview.setTextCursor(QTextCursor(empty));
+        const QImage shown = preview.viewport()->grab().toImage();
+        const QRect line = preview.cursorRect().adjusted(-4, 0, 4, 0);
+        const QColor background = preview.palette().color(QPalette::Base);
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            for (int x = line.left(); x <= line.right(); ++x)
+                QCOMPARE(shown.pixelColor(x, y), background);
+        }
+        preview.moveCursor(QTextCursor::Start);
+
+        QTest::keyClick(&preview, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(preview.textCursor().selectedText(), QStringLiteral("Witamy w programie Zynor 4."));
+
+        QScrollBar* bar = preview.verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QTest::keyClick(&preview, Qt::Key_Down);
+        QCOMPARE(bar->value(), 1);
+        QTest::keyClick(&preview, Qt::Key_PageDown);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(&preview, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(preview.textCursor().hasSelection());
     }
 
     void anEditedRowKeepsItsTextAndTheCollectionItsLine()

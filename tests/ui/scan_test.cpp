@@ -2,19 +2,23 @@
 // busy marker, and a second scan refused while one runs.
 
 #include "tests/support/windowdriver.h"
+#include "ui/blockprogressbar.h"
 #include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 using namespace zynor;
@@ -93,19 +97,112 @@ private slots:
                  QStringLiteral("Wyszukane z wyrażeniem: \"żYCIU\", w liczbie: 1000"));
     }
 
-    void theWaitWindowIsCentredOnTopAndFrameless()
+    // The designed places hold where the text fits; a wider face moves the
+    // right edge out, so the text is never cut and the bar never under it.
+    void theWaitWindowFitsItsTextAndIsCentredOnTop_data()
     {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("the face this machine shows") << QString();
+        QTest::newRow("a wide face") << QStringLiteral("DejaVu Sans Mono");
+    }
+
+    void theWaitWindowFitsItsTextAndIsCentredOnTop()
+    {
+        QFETCH(QString, face);
+        const QString designedFace = QStringLiteral("MS Sans Serif");
+        if (!face.isEmpty())
+            QFont::insertSubstitution(designedFace, face);
         Tzaczekaj wait;
+        QFont::removeSubstitutions(designedFace);
         wait.Open(7);
-        QCOMPARE(wait.size(), QSize(186, 63));
+
+        const QRect text = wait.findChild<QLabel*>(QStringLiteral("Label1"))->geometry();
+        const QRect bar = wait.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->geometry();
+        const int rightMargin = 186 - 6 - 173;
+        QCOMPARE(text.topLeft(), QPoint(48, 16));
+        QCOMPARE(text.width(), wait.findChild<QLabel*>(QStringLiteral("Label1"))->sizeHint().width());
+        QCOMPARE(wait.width(), std::max(186, text.right() + 1 + rightMargin));
+        QCOMPARE(wait.height(), 63);
+        QCOMPARE(bar, QRect(6, 42, wait.width() - 6 - rightMargin, 16));
+        QVERIFY(bar.top() > text.bottom());
+        if (!face.isEmpty())
+            QVERIFY(wait.width() > 186);
+
         QVERIFY(wait.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(wait.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(wait.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
-        QCOMPARE(wait.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->geometry(), QRect(6, 42, 173, 16));
         wait.Advance();
         wait.Advance();
         wait.ShowPosition();
         QCOMPARE(wait.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 2);
+    }
+
+    // Read along the bar's middle: runs of the highlight colour with gaps
+    // between them, as many as the value has reached.
+    void theBarFillsInBlocks()
+    {
+        BlockProgressBar bar;
+        bar.resize(173, 16);
+        bar.setRange(0, 100);
+        const QColor fill = bar.palette().color(QPalette::Highlight);
+        const auto blocksShown = [&] {
+            const QImage image = bar.grab().toImage();
+            int runs = 0;
+            bool inside = false;
+            for (int x = 0; x < image.width(); ++x) {
+                const bool filled = image.pixelColor(x, image.height() / 2) == fill;
+                runs += filled && !inside ? 1 : 0;
+                inside = filled;
+            }
+            return runs;
+        };
+        struct Step {
+            int value;
+            int blocks;
+        };
+        // 165 pixels inside the frame, blocks 8 wide and 2 apart.
+        for (const Step step : {Step{0, 0}, Step{1, 1}, Step{6, 1}, Step{7, 2}, Step{50, 9}, Step{100, 17}}) {
+            bar.setValue(step.value);
+            QCOMPARE(bar.BlockCount(), step.blocks);
+            QCOMPARE(blocksShown(), step.blocks);
+        }
+    }
+
+    // A key or the window manager asking the wait window to close reaches
+    // the main window's close request; its answer shows over the wait
+    // window, which stays, and the listing goes on to its end.
+    void closingTheWaitWindowAsksTheMainWindowAndAnswersOverIt()
+    {
+        const PumpAtEveryChance pump;
+        AppFolder folder(ManyQuotes(3000));
+        TMainFrm window(folder.Path());
+        window.show();
+
+        bool waitStayed = false;
+        QTimer::singleShot(0, &window, [&] {
+            zaczekaj->close();
+            waitStayed = zaczekaj->isVisible();
+        });
+        QStringList answers;
+        QStringList owners;
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answers << box->text();
+                owners << (box->parentWidget() ? box->parentWidget()->objectName() : QString());
+                box->close();
+            }
+        });
+        boxes.start(5);
+        window.SpeedButton3Click();
+        boxes.stop();
+
+        QVERIFY(waitStayed);
+        QCOMPARE(answers, QStringList{QStringLiteral("Program pracuje ...")});
+        QCOMPARE(owners, QStringList{QStringLiteral("zaczekaj")});
+        QCOMPARE(window.Results().rowCount(), 3000);
+        QVERIFY(window.isVisible());
+        QCOMPARE(zaczekaj, nullptr);
     }
 };
 
