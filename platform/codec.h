@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,20 @@ char16_t Cp1250ToUnicode(unsigned char byte);
 char Cp1250FromUnicode(char32_t codePoint);
 
 std::u16string DecodeCp1250(std::string_view bytes);
+
+struct DecodedText {
+    std::u32string text;
+    // Byte offset of the first malformed UTF-8 sequence; the text then holds
+    // what came before it.
+    std::optional<std::size_t> invalidAt;
+};
+
+// Strict UTF-8: overlong forms, surrogates, values above U+10FFFF, stray
+// continuation bytes and cut-off sequences are malformed.
+DecodedText DecodeUtf8(std::string_view bytes);
+
+// A character as UTF-8 bytes.
+std::string EncodeUtf8(char32_t character);
 
 // UTF-16 to Windows-1250; a character with no byte (a surrogate pair counts as
 // one character) becomes '?'.

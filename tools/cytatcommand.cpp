@@ -7,6 +7,7 @@
 #include "core/textbuffer.h"
 #include "tools/quotepicks.h"
 #include "tools/terminaltext.h"
+#include "tools/usageerror.h"
 
 #include <limits>
 #include <optional>
@@ -49,15 +50,6 @@ For a quotation each time a terminal opens, add to ~/.bashrc:
 Exit status: 0 a quotation printed (with -c: at least one found), 1 none
 found or the collection is empty, 2 the file cannot be read or wrong usage.
 )";
-
-class UsageError final {
-public:
-    explicit UsageError(std::string message) : m_message(std::move(message)) {}
-    const std::string& Message() const { return m_message; }
-
-private:
-    std::string m_message;
-};
 
 struct CommandLine {
     std::optional<std::string> file;

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "platform/replacefile.h"
 #include "tools/quoteimporter.h"
+#include "tools/usageerror.h"
 
 #include <optional>
 #include <string_view>
@@ -39,15 +40,6 @@ struct CommandLine {
     ImportOptions options;
     bool strict = false;
     bool help = false;
-};
-
-class UsageError final {
-public:
-    explicit UsageError(std::string message) : m_message(std::move(message)) {}
-    const std::string& Message() const { return m_message; }
-
-private:
-    std::string m_message;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)

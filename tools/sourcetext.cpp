@@ -26,8 +26,6 @@ constexpr std::array<char16_t, 96> kIso8859_2High = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 } // namespace
 
 std::optional<SourceEncoding> ParseSourceEncoding(std::string_view name)
@@ -42,58 +40,6 @@ std::optional<SourceEncoding> ParseSourceEncoding(std::string_view name)
     if (lower == "iso-8859-2")
         return SourceEncoding::Iso8859_2;
     return std::nullopt;
-}
-
-DecodedText DecodeUtf8(std::string_view bytes)
-{
-    DecodedText decoded;
-    decoded.text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            length = 1;
-            codePoint = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = lead & 0x07;
-            minimum = 0x10000;
-        } else {
-            decoded.invalidAt = i;
-            return decoded;
-        }
-        if (i + length > bytes.size()) {
-            decoded.invalidAt = i;
-            return decoded;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if (!IsContinuation(next)) {
-                decoded.invalidAt = i;
-                return decoded;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-        if (codePoint < minimum || surrogate || codePoint > 0x10FFFF) {
-            decoded.invalidAt = i;
-            return decoded;
-        }
-        decoded.text.push_back(codePoint);
-        i += length;
-    }
-    return decoded;
 }
 
 DecodedText DecodeSourceText(std::string_view bytes, SourceEncoding encoding)

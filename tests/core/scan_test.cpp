@@ -22,20 +22,14 @@ namespace {
 using Lines = std::vector<std::size_t>;
 using zynor::SearchRule;
 
-// The plain form of the search: fold both sides, test every line.
-Lines ReferenceSearch(const Baza& baza, std::string_view query)
+// The plain form of the search: fold both sides, test every line. The rule
+// of the window folds a to z only, spelled out independently of the finder's
+// table; the rule without Polish letters uses its table, which is checked
+// against Unicode on its own.
+std::string PlainFold(std::string_view text, SearchRule rule)
 {
-    Lines found;
-    const std::string folded = zynor::test::FoldCase(query);
-    for (std::size_t i = 0; i + 1 < baza.Count(); ++i) {
-        if (query.empty() || zynor::test::FoldCase(baza.Line(i)).find(folded) != std::string::npos)
-            found.push_back(i);
-    }
-    return found;
-}
-
-std::string FoldWithoutPolishLetters(std::string_view text)
-{
+    if (rule == SearchRule::LettersAToZ)
+        return zynor::test::FoldCase(text);
     const auto& fold = zynor::FoldTableFor(SearchRule::WithoutPolishLetters);
     std::string folded(text);
     for (char& c : folded)
@@ -43,16 +37,54 @@ std::string FoldWithoutPolishLetters(std::string_view text)
     return folded;
 }
 
-// The same for the search without Polish letters.
-Lines ReferenceSearchWithoutPolishLetters(const Baza& baza, std::string_view query)
+Lines ReferenceSearch(const Baza& baza, std::string_view query, SearchRule rule = SearchRule::LettersAToZ)
 {
     Lines found;
-    const std::string folded = FoldWithoutPolishLetters(query);
+    const std::string folded = PlainFold(query, rule);
     for (std::size_t i = 0; i + 1 < baza.Count(); ++i) {
-        if (query.empty() || FoldWithoutPolishLetters(baza.Line(i)).find(folded) != std::string::npos)
+        if (query.empty() || PlainFold(baza.Line(i), rule).find(folded) != std::string::npos)
             found.push_back(i);
     }
     return found;
+}
+
+// The fast search against the plain one on random texts over alphabet. Some
+// rounds use few of its letters, to grow long lines and long stretches
+// without a match; half the queries are a piece of the text with letters
+// swapped for others that fold alike, so that they often match.
+void FastSearchAgreesOnRandomTexts(SearchRule rule, const std::string& alphabet, unsigned seed)
+{
+    const auto& fold = zynor::FoldTableFor(rule);
+    std::mt19937 random(seed);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t letters = 2 + pick(alphabet.size() - 1);
+        std::string text;
+        const std::size_t size = pick(round % 10 == 0 ? 4000 : 300);
+        for (std::size_t k = 0; k < size; ++k)
+            text += alphabet[pick(letters)];
+        Baza baza;
+        baza.Assign(text);
+
+        std::string query;
+        if (pick(2) == 0 && !text.empty()) {
+            query = text.substr(pick(text.size()), 1 + pick(8));
+            for (char& c : query) {
+                const char other = alphabet[pick(alphabet.size())];
+                if (fold[static_cast<unsigned char>(other)] == fold[static_cast<unsigned char>(c)])
+                    c = other;
+            }
+        } else {
+            for (std::size_t k = 1 + pick(4); k > 0; --k)
+                query += alphabet[pick(letters)];
+        }
+        FakeWindow window;
+        window.rule = rule;
+        window.Search(baza, query);
+        ASSERT_EQ(window.results.Lines(), ReferenceSearch(baza, query, rule))
+            << "round " << round << " query size " << query.size() << " text size " << text.size();
+        ASSERT_EQ(window.pump.calls, baza.Count() > 0 ? baza.Count() - 1 : 0);
+    }
 }
 
 const Baza& Sample()
@@ -208,38 +240,11 @@ TEST(Search, ARefusedRowLeavesTheProgramIdle)
 // spaces and line ends, so folding mistakes and matches across lines show.
 TEST(Search, FastSearchAgreesWithThePlainOne)
 {
-    const std::string alphabet = "aAbBzZ@[`{ \xA3\xB3\xC1\xE1\r\n\0"s;
-    std::mt19937 random(20030304);
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-    for (int round = 0; round < 3000; ++round) {
-        // Few letters per text in some rounds, to grow long lines and long
-        // stretches without a match.
-        const std::size_t letters = 2 + pick(alphabet.size() - 1);
-        std::string text;
-        const std::size_t size = pick(round % 10 == 0 ? 4000 : 300);
-        for (std::size_t k = 0; k < size; ++k)
-            text += alphabet[pick(letters)];
-        Baza baza;
-        baza.Assign(text);
-
-        std::string query;
-        if (pick(2) == 0 && !text.empty()) {
-            // A piece of the text with its case shuffled, so that it often matches.
-            query = text.substr(pick(text.size()), 1 + pick(8));
-            for (char& c : query) {
-                if (pick(2) == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-                    c ^= 0x20;
-            }
-        } else {
-            for (std::size_t k = 1 + pick(4); k > 0; --k)
-                query += alphabet[pick(letters)];
-        }
-        FakeWindow window;
-        window.Search(baza, query);
-        ASSERT_EQ(window.results.Lines(), ReferenceSearch(baza, query))
-            << "round " << round << " query size " << query.size() << " text size " << text.size();
-        ASSERT_EQ(window.pump.calls, baza.Count() > 0 ? baza.Count() - 1 : 0);
-    }
+    // Letters of both cases, bytes that differ from a letter only in the case
+    // bit ('@' '[' '`' '{'), Polish letters of both cases (0xA3/0xB3,
+    // 0xC1/0xE1), spaces and line ends, so folding mistakes and matches across
+    // lines show.
+    FastSearchAgreesOnRandomTexts(SearchRule::LettersAToZ, "aAbBzZ@[`{ \xA3\xB3\xC1\xE1\r\n\0"s, 20030304);
 }
 
 const Baza& PolishSample()
@@ -266,7 +271,7 @@ TEST_P(SearchWithoutPolishLetters, ListsTheMatchingQuotationsInOrder)
     window.rule = SearchRule::WithoutPolishLetters;
     window.Search(PolishSample(), GetParam().query);
     EXPECT_EQ(window.results.Lines(), GetParam().lines);
-    EXPECT_EQ(window.results.Lines(), ReferenceSearchWithoutPolishLetters(PolishSample(), GetParam().query));
+    EXPECT_EQ(window.results.Lines(), ReferenceSearch(PolishSample(), GetParam().query, SearchRule::WithoutPolishLetters));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,40 +309,10 @@ TEST(SearchWithoutPolishLetters, CounterQuotesTheBoxAsTyped)
 // so a wrong bit in the block loops' lookups shows.
 TEST(SearchWithoutPolishLetters, FastSearchAgreesWithThePlainOne)
 {
-    const std::string alphabet = "aA\xB9\xA5\xC4\xE1" "\xA1\xD1\xF1!" "lL\xB3\xA3\xBC\xAC"
-                                 "nN\xF1\xD2" "zZ\xBF\xAF\x9F\x8F\xFA\xDA" " \r\n\0"s;
-    const auto& fold = zynor::FoldTableFor(SearchRule::WithoutPolishLetters);
-    std::mt19937 random(20030305);
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-    for (int round = 0; round < 3000; ++round) {
-        const std::size_t letters = 2 + pick(alphabet.size() - 1);
-        std::string text;
-        const std::size_t size = pick(round % 10 == 0 ? 4000 : 300);
-        for (std::size_t k = 0; k < size; ++k)
-            text += alphabet[pick(letters)];
-        Baza baza;
-        baza.Assign(text);
-
-        std::string query;
-        if (pick(2) == 0 && !text.empty()) {
-            // A piece of the text with letters swapped for others of the same
-            // base letter, so that it often matches.
-            query = text.substr(pick(text.size()), 1 + pick(8));
-            for (char& c : query) {
-                const std::size_t other = pick(alphabet.size());
-                if (fold[static_cast<unsigned char>(alphabet[other])] == fold[static_cast<unsigned char>(c)])
-                    c = alphabet[other];
-            }
-        } else {
-            for (std::size_t k = 1 + pick(4); k > 0; --k)
-                query += alphabet[pick(letters)];
-        }
-        FakeWindow window;
-        window.rule = SearchRule::WithoutPolishLetters;
-        window.Search(baza, query);
-        ASSERT_EQ(window.results.Lines(), ReferenceSearchWithoutPolishLetters(baza, query))
-            << "round " << round << " query size " << query.size() << " text size " << text.size();
-    }
+    FastSearchAgreesOnRandomTexts(SearchRule::WithoutPolishLetters,
+                                  "aA\xB9\xA5\xC4\xE1" "\xA1\xD1\xF1!" "lL\xB3\xA3\xBC\xAC"
+                                  "nN\xF1\xD2" "zZ\xBF\xAF\x9F\x8F\xFA\xDA" " \r\n\0"s,
+                                  20030305);
 }
 
 // The one-pass search of a whole quote file (the terminal's) gives the lines
@@ -360,8 +335,7 @@ TEST(MatchingQuotations, AgreeWithTheCollectionsSearch)
         Baza baza;
         baza.Assign(text);
         std::vector<zynor::LineSpan> expected;
-        for (const std::size_t line : rule == SearchRule::LettersAToZ ? ReferenceSearch(baza, query)
-                                                                      : ReferenceSearchWithoutPolishLetters(baza, query))
+        for (const std::size_t line : ReferenceSearch(baza, query, rule))
             expected.push_back(baza.Spans()[line]);
         std::vector<zynor::LineSpan> found;
         zynor::ForEachMatchingQuotation(
