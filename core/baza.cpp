@@ -40,9 +40,4 @@ std::string CounterText(const Baza& baza)
     return "Cytat\xF3w w bazie: " + std::to_string(quotations);
 }
 
-std::string CollectionPath(const std::string& appDir)
-{
-    return appDir + "dane/cytaty/cytaty.dbc";
-}
-
 } // namespace zynor

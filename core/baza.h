@@ -46,9 +46,4 @@ private:
 // "Cytatów w bazie: " followed by Count()-1 in decimal, as Windows-1250 bytes.
 std::string CounterText(const Baza& baza);
 
-// The quote file that the program in the folder appDir (ending with a
-// separator) reads: the one place where the window and the command-line
-// tools decide it.
-std::string CollectionPath(const std::string& appDir);
-
 } // namespace zynor

@@ -18,25 +18,14 @@ bool Exists(const std::string& path)
 
 } // namespace
 
-std::string PrintFilePath(const std::string& appDir)
-{
-    return appDir + "Zynor.txt";
-}
-
-std::string TemplatePath(const std::string& appDir)
-{
-    // Built as the program always has; the doubled separator shows in messages.
-    return appDir + "/dane/szablony_html/szablon.html";
-}
-
-void PrintSelected(const RowSource& rows, const std::string& appDir, TextPrinter& printer)
+void PrintSelected(const RowSource& rows, const std::string& printFile, TextPrinter& printer)
 {
     const std::string text = TextForm(BuildPrintLines(SelectedRows(rows)));
-    WriteWholeFile(PrintFilePath(appDir), text);
+    WriteWholeFile(printFile, text);
     printer.PrintText(text);
 }
 
-void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& appDir,
+void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& templateFile,
                         SaveNamePrompt& names, YesNoQuestion& question)
 {
     // The page holds the rows selected when the command started.
@@ -49,7 +38,7 @@ void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, cons
     const std::string path = HtmlExportPath(*name);
     if (Exists(path) && !question.Ask("Plik " + path + " już istnieje. Czy zastąpić go?"))
         return;
-    const LineList templateLines = ReadLines(ReadWholeFile(TemplatePath(appDir)));
+    const LineList templateLines = ReadLines(ReadWholeFile(templateFile));
     WriteWholeFile(path, TextForm(BuildHtmlPage(templateLines, searchText, texts)));
 }
 

@@ -9,19 +9,16 @@
 
 namespace zynor {
 
-// appDir ends with its separator; searchText is Windows-1250 bytes.
-
-std::string PrintFilePath(const std::string& appDir);
-std::string TemplatePath(const std::string& appDir);
+// searchText is Windows-1250 bytes; the files are full paths.
 
 // Writes the print file anew from the selected rows and the footer, then
 // prints what it wrote. A failed write prints nothing.
-void PrintSelected(const RowSource& rows, const std::string& appDir, TextPrinter& printer);
+void PrintSelected(const RowSource& rows, const std::string& printFile, TextPrinter& printer);
 
-// Saves the selected rows as an HTML page built on the template. Nothing
+// Saves the selected rows as an HTML page built on the template file. Nothing
 // happens with no selected row, a cancelled dialog, an empty name or a "No"
 // to replacing an existing file.
-void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& appDir,
+void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& templateFile,
                         SaveNamePrompt& names, YesNoQuestion& question);
 
 } // namespace zynor

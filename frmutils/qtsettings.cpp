@@ -311,9 +311,4 @@ int ShowableHeight(const QWidget& widget, std::int32_t height)
     return std::clamp(height, 0, std::max(0, most));
 }
 
-std::string ConfigPath(const std::string& appDir)
-{
-    return appDir + "dane/konfiguracja.ini";
-}
-
 } // namespace zynor

@@ -40,7 +40,4 @@ void SaveFormPlacement(const QWidget& window, const std::string& file);
 // A height for a pane of widget: from 0 to the height of its screen.
 int ShowableHeight(const QWidget& widget, std::int32_t height);
 
-// The configuration file of the program whose folder is appDir (ending with '/').
-std::string ConfigPath(const std::string& appDir);
-
 } // namespace zynor

@@ -22,7 +22,9 @@ Prints quotations from the Zynor collection: one drawn at random, several,
 the quotation of the day, or every one that contains a phrase.
 
   -f FILE                the quote file to read, - for standard input; by
-                         default dane/cytaty/cytaty.dbc beside the program
+                         default your own collection
+                         ~/.local/share/zynor/cytaty.dbc when it exists,
+                         otherwise the one installed with the program
   -n N                   N different quotations drawn at random (all of them,
                          in random order, when the collection holds fewer)
   -d, --dnia             the quotation of the day: the same one all day long,

@@ -24,7 +24,7 @@ struct CytatWorld {
     RandomSource& random;
     std::chrono::year_month_day today; // the local date, for -d
     const TerminalText& terminal;
-    std::string defaultCollection; // the quote file beside the program
+    std::string defaultCollection; // the user's own quote file, or the shipped one
 };
 
 // The whole zynor-cytat command: arguments without the program name.

@@ -1,5 +1,5 @@
-#include "core/baza.h"
 #include "core/system.h"
+#include "platform/userpaths.h"
 #include "tools/cytatcommand.h"
 #include "tools/quotepicks.h"
 #include "tools/terminaltext.h"
@@ -18,6 +18,6 @@ int main(int argc, char** argv)
     zynor::UniformRandom random;
     const zynor::TerminalText terminal = zynor::TerminalText::FromLocale();
     const zynor::CytatWorld world{std::cin,  std::cout, std::cerr, random, zynor::LocalDateToday(),
-                                  terminal, zynor::CollectionPath(zynor::ExecutableDir())};
+                                  terminal, zynor::UserPaths::ForProgram(zynor::ExecutableDir()).Collection()};
     return zynor::RunCytat(arguments, world);
 }

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "platform/replacefile.h"
+#include "platform/userpaths.h"
 #include "tools/quoteimporter.h"
 #include "tools/usageerror.h"
 
@@ -12,12 +13,14 @@ namespace zynor {
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: zynor-import [OPTION]... -o OUTPUT FILE...
+constexpr std::string_view kUsage = R"(Usage: zynor-import [OPTION]... FILE...
 Turns text files with one quotation per line into a Zynor quote file
 (Windows-1250, lines ending in CR LF, an empty closing line last).
 
-  -o, --output FILE      the quote file to write, e.g. dane/cytaty/cytaty.dbc
-                         beside the program
+  -o, --output FILE      the quote file to write; without it, your own
+                         collection ~/.local/share/zynor/cytaty.dbc
+                         ($XDG_DATA_HOME/zynor/cytaty.dbc), which Zynor and
+                         zynor-cytat read in place of the shipped one
   -e, --encoding NAME    encoding of the input files: utf-8 (the default; a
                          byte-order mark is skipped), windows-1250, iso-8859-2
   -f, --fortune          the input files hold records separated by lines with
@@ -103,8 +106,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     }
     if (command.help)
         return command;
-    if (!outputGiven)
-        throw UsageError("no output file given (-o FILE)");
     if (command.inputs.empty())
         throw UsageError("no input files given");
     return command;
@@ -112,7 +113,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 } // namespace
 
-int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int RunImport(const std::vector<std::string>& arguments, const std::string& ownCollection, std::ostream& out,
+              std::ostream& err)
 {
     CommandLine command;
     try {
@@ -125,6 +127,9 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
         out << kUsage;
         return kImportDone;
     }
+    const bool toOwnCollection = command.output.empty();
+    if (toOwnCollection)
+        command.output = ownCollection;
 
     QuoteImporter importer(command.options);
     bool unreadable = false;
@@ -153,6 +158,11 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (command.strict && importer.HasUnmappedCharacters())
         return fail("characters without a Windows-1250 byte (--strict)");
 
+    // Only the user's own folder is made; a folder named with -o must be there.
+    if (toOwnCollection && !MakeFolderFor(command.output)) {
+        err << "zynor-import: Cannot create file " << command.output << '\n';
+        return kImportFailed;
+    }
     switch (ReplaceFile(command.output, importer.QuoteFileText())) {
     case ReplaceResult::Written:
         break;

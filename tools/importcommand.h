@@ -12,7 +12,10 @@ inline constexpr int kImportFailed = 1;      // unreadable input, output not wri
 inline constexpr int kImportWrongUsage = 2;
 
 // The whole zynor-import command: arguments without the program name;
-// reports go to out (help, summary) and err (warnings, errors).
-int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// ownCollection is the file written when no -o is given (the user's own
+// collection), its folder made when missing; reports go to out (help,
+// summary) and err (warnings, errors).
+int RunImport(const std::vector<std::string>& arguments, const std::string& ownCollection, std::ostream& out,
+              std::ostream& err);
 
 } // namespace zynor

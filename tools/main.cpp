@@ -1,3 +1,5 @@
+#include "core/system.h"
+#include "platform/userpaths.h"
 #include "tools/importcommand.h"
 
 #include <iostream>
@@ -7,5 +9,6 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return zynor::RunImport(arguments, std::cout, std::cerr);
+    const std::string ownCollection = zynor::UserPaths::ForProgram(zynor::ExecutableDir()).OwnCollection();
+    return zynor::RunImport(arguments, ownCollection, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "ui/mainfrm.h"
 
+#include "core/error.h"
 #include "core/identity.h"
 #include "core/scan.h"
 #include "core/systemclock.h"
@@ -13,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "platform/shell.h"
+#include "platform/userpaths.h"
 #include "ui/abfrm.h"
 #include "ui/counterlabel.h"
 #include "ui/czekaj.h"
@@ -350,16 +352,19 @@ void TMainFrm::FormCreate()
         [this] { setWindowTitle(ApplicationTitle()); },
         [this] {
             m_appDir = m_appDirGiven ? *m_appDirGiven : QCoreApplication::applicationDirPath().toStdString() + '/';
+            m_paths = UserPaths::ForProgram(m_appDir);
+            if (const std::string folder = m_paths.SaveFolder(); !folder.empty())
+                m_saveDialog1->setDirectory(QString::fromStdString(folder));
         },
-        [this] { LoadFormPlacement(*this, ConfigPath(m_appDir)); },
-        [this] { ApplyFont(*m_wyniki, LoadFont(ConfigPath(m_appDir), "Wyniki_font")); },
-        [this] { ApplyFont(*m_memo, LoadFont(ConfigPath(m_appDir), "LOOpa_font")); },
+        [this] { LoadFormPlacement(*this, m_paths.ConfigFile()); },
+        [this] { ApplyFont(*m_wyniki, LoadFont(m_paths.ConfigFile(), "Wyniki_font")); },
+        [this] { ApplyFont(*m_memo, LoadFont(m_paths.ConfigFile(), "LOOpa_font")); },
         [this] {
-            m_storedPreviewHeight = ReadConfigInt("Wyniki-height", 100, ConfigPath(m_appDir));
+            m_storedPreviewHeight = ReadConfigInt("Wyniki-height", 100, m_paths.ConfigFile());
             SetPreviewHeight(ShowableHeight(*this, m_storedPreviewHeight));
             m_shownPreviewHeight = m_previewHeight;
         },
-        [this] { m_szukajBezPolskich1->setChecked(ReadConfigInt("fold_polish", 0, ConfigPath(m_appDir)) == 1); },
+        [this] { m_szukajBezPolskich1->setChecked(ReadConfigInt("fold_polish", 0, m_paths.ConfigFile()) == 1); },
         [this] { LadujDane(); },
         [this] {
             AddResultRow(ToCp1250(QStringLiteral("Aby wyświetlić cytaty, skorzystaj z paska na górze okna ...")),
@@ -378,7 +383,7 @@ void TMainFrm::FormCreate()
 
 void TMainFrm::LadujDane()
 {
-    m_baza.Load(CollectionPath(m_appDir));
+    m_baza.Load(m_paths.Collection());
     m_licznik->SetCounterText(FromCp1250(CounterText(m_baza)));
 }
 
@@ -528,16 +533,19 @@ void TMainFrm::KopiujZaznaczone()
 void TMainFrm::ZapiszZaznaczone()
 {
     MessageBoxQuestion question(this);
-    SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_appDir, *m_saveNames, question);
+    SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_paths.TemplateFile(), *m_saveNames, question);
 }
 
 // Without a printer the print file is all there is, and the user learns where
 // it is: a print that did not happen must not look like one that did.
 void TMainFrm::DrukujZaznaczone()
 {
-    PrintSelected(ResultRows(*m_wyniki), m_appDir, *m_printer);
+    const std::string printFile = m_paths.PrintFile();
+    if (!MakeFolderFor(printFile))
+        ThrowCannotCreateFile(printFile);
+    PrintSelected(ResultRows(*m_wyniki), printFile, *m_printer);
     if (!m_printer->HasPrinter()) {
-        const std::string path = QDir::toNativeSeparators(QString::fromStdString(PrintFilePath(m_appDir))).toStdString();
+        const std::string path = QDir::toNativeSeparators(QString::fromStdString(printFile)).toStdString();
         ShowMessage(this, MessageRequest{ApplicationTitle().toStdString(),
                                          "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + path + ".",
                                          MessageIcon::Information, MessageButtons::Ok});
@@ -619,7 +627,10 @@ bool TMainFrm::FormCloseQuery()
     if (ShowMessage(this, question) != MessageAnswer::Yes)
         return false;
     try {
-        const std::string file = ConfigPath(m_appDir);
+        // The user's settings folder is made by the first close that saves.
+        const std::string file = m_paths.ConfigFile();
+        if (!MakeFolderFor(file))
+            ThrowUnableToWrite(file);
         SaveFormPlacement(*this, file);
         WriteConfigInt("Wyniki-height",
                        StoredUnlessChanged(m_storedPreviewHeight, m_shownPreviewHeight, m_memo->height()), file);

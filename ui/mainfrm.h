@@ -3,6 +3,7 @@
 #include "core/baza.h"
 #include "core/foldtable.h"
 #include "export/prompts.h"
+#include "platform/userpaths.h"
 #include "platform/textprinter.h"
 
 #include <QMainWindow>
@@ -137,6 +138,8 @@ private:
 
     std::optional<std::string> m_appDirGiven;
     std::string m_appDir;
+    // Where this user's settings, print file and collection are, decided at start-up.
+    UserPaths m_paths;
     Baza m_baza;
     int m_previewHeight;
     // The height the settings held, and the one shown for it, which the

@@ -35,11 +35,13 @@ protected:
     void InstallTemplate(const std::string& fixture)
     {
         fs::create_directories(appDir + "dane/szablony_html");
-        WriteBytes(appDir + "dane/szablony_html/szablon.html", Fixture(fixture));
+        WriteBytes(templateFile, Fixture(fixture));
     }
 
     TempFolder folder{"zynor-export"};
     const std::string appDir = folder.Path();
+    const std::string templateFile = appDir + "dane/szablony_html/szablon.html";
+    const std::string printFile = appDir + "Zynor.txt";
 };
 
 // "Zażółć gęślą jaźń.", a text with every character the page escapes, "ŹDŹBŁO".
@@ -124,7 +126,7 @@ TEST_F(AppDirFixture, PageIsByteExactForEveryTemplateForm)
         const std::string out = appDir + "strona z " + fixture;
         ScriptedNames names(out);
         ScriptedQuestion question(true);
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, question);
+        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
         EXPECT_EQ(ReadWholeFile(out), page) << fixture;
         EXPECT_TRUE(question.questions.empty()) << fixture;
     }
@@ -135,7 +137,7 @@ TEST_F(AppDirFixture, PageWithOneRowAndAnEmptySearchBox)
     InstallTemplate("export_template_empty.html");
     ScriptedNames names(appDir + "jeden.html");
     ScriptedQuestion question(true);
-    SaveSelectedAsHtml(FakeRows({{"a", false}, {"b", true}}), "", appDir, names, question);
+    SaveSelectedAsHtml(FakeRows({{"a", false}, {"b", true}}), "", templateFile, names, question);
     const std::string page = ReadWholeFile(appDir + "jeden.html");
     EXPECT_NE(page.find("<u></u></font><br><br><ol>\r\n<li>b</li>\n\r\n</ol>"), std::string::npos) << page;
 }
@@ -147,13 +149,13 @@ TEST_F(AppDirFixture, NothingHappensWithoutSelectionNameOrConsent)
     ScriptedQuestion question(true);
 
     ScriptedNames unused(out);
-    SaveSelectedAsHtml(FakeRows({{"a", false}}), kSearch, appDir, unused, question);
+    SaveSelectedAsHtml(FakeRows({{"a", false}}), kSearch, templateFile, unused, question);
     EXPECT_EQ(unused.asked, 0) << "the dialog must not open without a selected row";
 
     ScriptedNames cancelled(std::nullopt);
-    SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, cancelled, question);
+    SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, cancelled, question);
     ScriptedNames empty(std::string{});
-    SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, empty, question);
+    SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, empty, question);
     EXPECT_EQ(cancelled.asked + empty.asked, 2);
     EXPECT_FALSE(Exists(out + ".html"));
     EXPECT_FALSE(Exists(appDir + ".html"));
@@ -167,14 +169,14 @@ TEST_F(AppDirFixture, ReplacingAnExistingPageIsAskedFirst)
         WriteBytes(final, "stara strona");
         ScriptedNames names(name);
         ScriptedQuestion no(false);
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, no);
+        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, no);
         ASSERT_EQ(no.questions.size(), 1u) << name;
         EXPECT_EQ(no.questions[0], "Plik " + final + " już istnieje. Czy zastąpić go?");
         EXPECT_EQ(ReadWholeFile(final), "stara strona") << name;
         EXPECT_FALSE(Exists(final + ".html"));
 
         ScriptedQuestion yes(true);
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, yes);
+        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, yes);
         EXPECT_EQ(ReadWholeFile(final), Fixture("export_page_expected.html")) << name;
     }
 }
@@ -186,15 +188,15 @@ TEST_F(AppDirFixture, MissingTemplateWritesNothing)
     ScriptedNames names(out);
     ScriptedQuestion question(true);
     try {
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, question);
+        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
         FAIL() << "expected an error";
     } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), ("Cannot open file " + appDir + "/dane/szablony_html/szablon.html").c_str());
+        EXPECT_EQ(error.what(), "Cannot open file " + templateFile);
     }
     EXPECT_EQ(ReadWholeFile(out), "poprzednia");
     fs::remove(out);
     ScriptedNames fresh(out);
-    EXPECT_THROW(SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, fresh, question), Error);
+    EXPECT_THROW(SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, fresh, question), Error);
     EXPECT_FALSE(Exists(out));
 }
 
@@ -202,15 +204,15 @@ TEST_F(AppDirFixture, MissingTemplateWritesNothing)
 TEST_F(AppDirFixture, TemplateThatIsNoFileIsRefusedWithoutWaiting)
 {
     fs::create_directories(appDir + "dane/szablony_html");
-    ASSERT_EQ(::mkfifo((appDir + "dane/szablony_html/szablon.html").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(templateFile.c_str(), 0600), 0);
     const std::string out = appDir + "wyniki.html";
     ScriptedNames names(out);
     ScriptedQuestion question(true);
     try {
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, question);
+        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
         FAIL() << "expected an error";
     } catch (const Error& error) {
-        EXPECT_EQ(error.what(), "Cannot open file " + appDir + "/dane/szablony_html/szablon.html");
+        EXPECT_EQ(error.what(), "Cannot open file " + templateFile);
     }
     EXPECT_FALSE(Exists(out));
 }
@@ -231,7 +233,7 @@ TEST_F(AppDirFixture, PageWriteFailuresKeepWhatWasThere)
         ScriptedNames names(name);
         ScriptedQuestion question(true);
         try {
-            SaveSelectedAsHtml(ThreeOfFive(), kSearch, appDir, names, question);
+            SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
             ADD_FAILURE() << "expected an error for " << name;
         } catch (const Error& error) {
             EXPECT_EQ(error.what(), message);
@@ -244,12 +246,12 @@ TEST_F(AppDirFixture, PageWriteFailuresKeepWhatWasThere)
 TEST_F(AppDirFixture, PrintFileIsRewrittenWholeAndPrinted)
 {
     RecordingPrinter printer;
-    PrintSelected(ThreeOfFive(), appDir, printer);
-    EXPECT_EQ(ReadWholeFile(appDir + "Zynor.txt"), Fixture("export_print_three.txt"));
+    PrintSelected(ThreeOfFive(), printFile, printer);
+    EXPECT_EQ(ReadWholeFile(printFile), Fixture("export_print_three.txt"));
 
     // A shorter print leaves nothing of the longer one behind.
-    PrintSelected(FakeRows({{kPolish, false}}), appDir, printer);
-    EXPECT_EQ(ReadWholeFile(appDir + "Zynor.txt"), Fixture("export_print_none.txt"));
+    PrintSelected(FakeRows({{kPolish, false}}), printFile, printer);
+    EXPECT_EQ(ReadWholeFile(printFile), Fixture("export_print_none.txt"));
 
     ASSERT_EQ(printer.printed.size(), 2u);
     EXPECT_EQ(printer.printed[0], Fixture("export_print_three.txt"));
@@ -258,12 +260,11 @@ TEST_F(AppDirFixture, PrintFileIsRewrittenWholeAndPrinted)
 
 TEST_F(AppDirFixture, FailedPrintFilePrintsNothing)
 {
-    const std::string printFile = appDir + "Zynor.txt";
     WriteBytes(printFile, "ostatni wydruk");
     ::chmod(printFile.c_str(), 0444);
     RecordingPrinter printer;
     try {
-        PrintSelected(ThreeOfFive(), appDir, printer);
+        PrintSelected(ThreeOfFive(), printFile, printer);
         ADD_FAILURE() << "expected an error";
     } catch (const Error& error) {
         EXPECT_EQ(error.what(), "Cannot create file " + printFile);
@@ -274,7 +275,7 @@ TEST_F(AppDirFixture, FailedPrintFilePrintsNothing)
     fs::remove(printFile);
     ::symlink("/dev/full", printFile.c_str());
     try {
-        PrintSelected(ThreeOfFive(), appDir, printer);
+        PrintSelected(ThreeOfFive(), printFile, printer);
         ADD_FAILURE() << "expected an error";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "Stream write error");

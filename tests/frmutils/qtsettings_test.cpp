@@ -218,7 +218,6 @@ private slots:
         QVERIFY(ReadWholeFile(file).starts_with("[MainFrm]\r\nleft=30\r\ntop=40\r\n"));
     }
 
-    void configPath() { QCOMPARE(ConfigPath("/opt/zynor/"), std::string("/opt/zynor/dane/konfiguracja.ini")); }
 };
 
 QTEST_MAIN(QtSettingsTest)

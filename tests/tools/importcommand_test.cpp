@@ -39,8 +39,11 @@ protected:
     {
         m_out.str({});
         m_err.str({});
-        return zynor::RunImport(arguments, m_out, m_err);
+        return zynor::RunImport(arguments, OwnCollection(), m_out, m_err);
     }
+
+    // The user's own collection, in a data folder that is not there yet.
+    std::string OwnCollection() const { return Path("xdg-data/zynor/cytaty.dbc"); }
 
     fs::path m_dir;
     std::ostringstream m_out;
@@ -61,7 +64,6 @@ TEST_F(ImportCommand, WrongUsageWritesNothing)
     const std::string out = Path("out.dbc");
     const std::vector<std::vector<std::string>> cases = {
         {},
-        {in},
         {"-o", out},
         {in, "-o"},
         {"-o", out, "-o", out, in},
@@ -74,6 +76,26 @@ TEST_F(ImportCommand, WrongUsageWritesNothing)
         EXPECT_NE(m_err.str().find("zynor-import --help"), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(Path("xdg-data")));
+}
+
+// Without -o the user's own collection is written, its folders made private
+// to the user; a folder named with -o is never made.
+TEST_F(ImportCommand, WithoutOutputTheOwnCollectionIsWritten)
+{
+    const std::string in = Write("in.txt", "Moje\n");
+    ASSERT_EQ(Run({in}), zynor::kImportDone) << m_err.str();
+    EXPECT_EQ(zynor::ReadWholeFile(OwnCollection()), "Moje\r\n\r\n");
+    EXPECT_EQ(m_out.str(), "1 quotation written to " + OwnCollection() + "\n");
+    for (const char* folder : {"xdg-data", "xdg-data/zynor"})
+        EXPECT_EQ(fs::status(Path(folder)).permissions(), fs::perms::owner_all) << folder;
+
+    // The data folder's place is taken by a file: reported, nothing written.
+    fs::remove_all(Path("xdg-data"));
+    Write("xdg-data", "plik");
+    EXPECT_EQ(Run({in}), zynor::kImportFailed);
+    EXPECT_EQ(m_err.str(), "zynor-import: Cannot create file " + OwnCollection() + "\n");
+    EXPECT_EQ(zynor::ReadWholeFile(Path("xdg-data")), "plik");
 }
 
 TEST_F(ImportCommand, InputsAreJoinedInOrderIntoAQuoteFile)

@@ -11,10 +11,12 @@
 #include "ui/resultview.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,6 +149,30 @@ private slots:
         const QRect area = window.screen()->availableGeometry();
         QVERIFY(window.height() <= std::max(518, area.height()));
         QCOMPARE(window.Preview().height(), area.height());
+    }
+
+    // A collection of the user's own, as zynor-import writes it without -o,
+    // is read in place of the shipped one; without it the shipped one again.
+    void theUsersOwnCollectionTakesThePlaceOfTheShippedOne()
+    {
+        AppFolder folder(kFiveQuotes);
+        TempFolder dataHome("zynor-data-home");
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.Path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", before); });
+        const std::string own = dataHome.File("zynor/cytaty.dbc");
+        QVERIFY(std::filesystem::create_directory(dataHome.File("zynor")));
+        WriteBytes(own, "Moja pierwsza\r\nMoja druga\r\n\r\n");
+        {
+            ReportRecorder recorder;
+            TMainFrm window(folder.Path());
+            QVERIFY(recorder.reports.empty());
+            QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 2"));
+            QCOMPARE(std::string(window.Collection().Line(1)), std::string("Moja druga"));
+        }
+        std::filesystem::remove(own);
+        TMainFrm window(folder.Path());
+        QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 5"));
     }
 };
 
