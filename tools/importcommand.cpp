@@ -1,6 +1,7 @@
 #include "tools/importcommand.h"
 
 #include "core/error.h"
+#include "core/identity.h"
 #include "platform/replacefile.h"
 #include "platform/userpaths.h"
 #include "tools/quoteimporter.h"
@@ -27,6 +28,7 @@ Turns text files with one quotation per line into a Zynor quote file
                          a single %; a record's lines are joined with spaces
       --strict           fail when a character has no Windows-1250 byte
   -h, --help             show this help and exit
+      --version          show the version and exit
 
 The input files are read in the order given. Trailing spaces and tabs are
 removed and empty entries dropped. A character that Windows-1250 cannot hold
@@ -43,6 +45,7 @@ struct CommandLine {
     ImportOptions options;
     bool strict = false;
     bool help = false;
+    bool version = false;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
@@ -81,6 +84,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (name == "-h" || name == "--help") {
             noValue();
             command.help = true;
+        } else if (name == "--version") {
+            noValue();
+            command.version = true;
         } else if (name == "-o" || name == "--output") {
             if (outputGiven)
                 throw UsageError("only one output file can be given");
@@ -104,7 +110,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             throw UsageError("unknown option " + name);
         }
     }
-    if (command.help)
+    if (command.help || command.version)
         return command;
     if (command.inputs.empty())
         throw UsageError("no input files given");
@@ -125,6 +131,10 @@ int RunImport(const std::vector<std::string>& arguments, const std::string& ownC
     }
     if (command.help) {
         out << kUsage;
+        return kImportDone;
+    }
+    if (command.version) {
+        out << "zynor-import (" << ProgramName << ' ' << ProgramVersion << ")\n";
         return kImportDone;
     }
     const bool toOwnCollection = command.output.empty();

@@ -56,6 +56,8 @@ TEST_F(ImportCommand, HelpTellsTheUsage)
     EXPECT_NE(m_out.str().find("Usage: zynor-import"), std::string::npos);
     EXPECT_NE(m_out.str().find("--fortune"), std::string::npos);
     EXPECT_NE(m_out.str().find("--encoding"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}), zynor::kImportDone);
+    EXPECT_EQ(m_out.str(), "zynor-import (BRINO Software Zynor 4.2 (04032003))\n");
 }
 
 TEST_F(ImportCommand, WrongUsageWritesNothing)
