@@ -6,21 +6,30 @@
 #   . "$(dirname "$0")/lib.sh"; e2e_start "$@"
 #
 # which re-runs the script under xvfb-run, copies PROGRAM and DATA_FOLDER into
-# $WORK/app and starts openbox. Needs xvfb-run, openbox, xdotool, xwininfo,
-# xprop, xclip and python3.
+# $WORK/app and starts openbox. A script that starts the program otherwise
+# calls e2e_display instead and sets LAUNCH, the command that starts it.
+# Needs xvfb-run, openbox, xdotool, xwininfo, xprop, xclip and python3.
 
-e2e_start() {
+e2e_display() {
     if [ "${ZYNOR_E2E_INSIDE:-}" != 1 ]; then
         export ZYNOR_E2E_INSIDE=1
         exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
     fi
-    PROGRAM="$(realpath "$1")"
-    DATA="$(realpath "$2")"
     WORK="$(mktemp -d /tmp/zynor-e2e.XXXXXX)"
     PID=""
     trap e2e_cleanup EXIT
+    # User folders of the test's own: a collection of the tester's own
+    # (~/.local/share/zynor/cytaty.dbc) must not take the place of the test's.
+    export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
     openbox >"$WORK/openbox.log" 2>&1 &
     WM=$!
+}
+
+e2e_start() {
+    e2e_display "$@"
+    PROGRAM="$(realpath "$1")"
+    DATA="$(realpath "$2")"
+    LAUNCH=("$WORK/app/zynor")
     mkdir -p "$WORK/app"
     cp "$PROGRAM" "$WORK/app/zynor"
     cp -r "$DATA" "$WORK/app/dane"
@@ -63,9 +72,9 @@ find_window() {
     [ -n "$WID" ]
 }
 
-# Starts the program from $WORK/app; WID is its main window.
+# Starts the program with LAUNCH; WID is its main window.
 start_program() {
-    (cd "$WORK" && QT_QPA_PLATFORM=xcb exec "$WORK/app/zynor" >>"$WORK/zynor.log" 2>&1) &
+    (cd "$WORK" && QT_QPA_PLATFORM=xcb exec "${LAUNCH[@]}" >>"$WORK/zynor.log" 2>&1) &
     PID=$!
     wait_until 60 find_window || fail "the main window did not appear within 60 s"
 }
