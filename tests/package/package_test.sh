@@ -16,6 +16,8 @@
 # an install by root would be, and runs as that user; nothing is installed
 # then. Exits 77 (skipped) as root with no user nobody to run the program as.
 set -euo pipefail
+# Killed (a timeout), the script still removes what it installed.
+trap 'exit 1' TERM INT HUP
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_display "$@"
 BUILD="$(realpath "$1")"
@@ -117,7 +119,15 @@ snapshot >"$WORK/before"
 
 LAUNCH=("${RUNAS[@]}" "$ROOT/usr/bin/zynor")
 show_program
-say "the window of /usr/bin/zynor is shown"
+# Started through its link, the program still finds its data folder: a
+# search lists what zynor-cytat finds in the shipped collection.
+xdotool key --clearmodifiers alt+w
+xdotool type --delay 30 przyjaciel
+xdotool key Return
+EXPECTED="$(LC_ALL=C.UTF-8 "${RUNAS[@]}" "$ROOT/usr/bin/zynor-cytat" -m przyjaciel | sed 's/$/\r/'; echo .)"
+[ "$(printf '%s' "$EXPECTED" | grep -c przyjaciel)" -gt 0 ] || fail "zynor-cytat finds no \"przyjaciel\""
+expect_copied_rows "$EXPECTED" "the window's search does not list the shipped collection's quotations"
+say "the window of /usr/bin/zynor searches the shipped collection"
 xdotool windowmove --sync "$WID" 91 73
 close_and_confirm
 INI="$USERHOME/.config/zynor/konfiguracja.ini"

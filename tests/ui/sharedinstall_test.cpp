@@ -1,0 +1,134 @@
+// The window of a program folder whose data folder the user cannot write, as
+// in a package installed for all users: the settings, the print file and the
+// save dialog's folder are the user's own.
+
+#include "tests/support/exportfakes.h"
+#include "tests/support/platformhooks.h"
+#include "tests/support/uihooks.h"
+#include "tests/support/windowdriver.h"
+#include "ui/mainfrm.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using zynor::MessageAnswer;
+using namespace zynor::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable while it lives.
+class EnvironmentGuard final {
+public:
+    EnvironmentGuard(const char* name, const std::string& value) : m_name(name), m_before(qgetenv(name))
+    {
+        m_wasSet = qEnvironmentVariableIsSet(name);
+        qputenv(name, QByteArray::fromStdString(value));
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_before;
+    bool m_wasSet = false;
+};
+
+fs::perms Permissions(const std::string& path)
+{
+    return fs::status(path).permissions() & fs::perms::all;
+}
+
+} // namespace
+
+class SharedInstallTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Root may write any folder, so the program folder here has no data
+    // folder at all, which is shared for every user; its collection is then
+    // missing, as the start-up report says.
+    void settingsPrintFileAndSaveDialogAreInTheUsersFolders()
+    {
+        AppFolder program;
+        fs::remove_all(program.Path() + "dane");
+        TempFolder user("zynor-user");
+        fs::create_directory(user.File("home"));
+        const EnvironmentGuard home("HOME", user.File("home"));
+        const EnvironmentGuard config("XDG_CONFIG_HOME", user.File("config"));
+        const EnvironmentGuard data("XDG_DATA_HOME", user.File("data"));
+        MessageRecorder messages;
+        ReportRecorder reports;
+
+        auto window = ShownWindow(program);
+        QVERIFY(window);
+        QCOMPARE(reports.reports,
+                 std::vector<std::string>{"Cannot open file " + program.Path() + "dane/cytaty/cytaty.dbc."});
+        const auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().absolutePath(), QDir(QString::fromStdString(user.File("home"))).absolutePath());
+
+        auto printer = std::make_unique<RecordingPrinter>();
+        RecordingPrinter& printed = *printer;
+        window->SetPrinter(std::move(printer));
+        window->DrukujZaznaczone();
+        const std::string printFile = user.File("data/zynor/Zynor.txt");
+        QCOMPARE(printed.printed.size(), std::size_t{1});
+        QCOMPARE(ReadBytes(printFile), printed.printed.front());
+        QCOMPARE(Permissions(user.File("data/zynor")), fs::perms::owner_all);
+
+        messages.answers = {MessageAnswer::Yes};
+        QVERIFY(window->close());
+        const std::string ini = ReadBytes(user.File("config/zynor/konfiguracja.ini"));
+        for (const char* section : {"[MainFrm]", "[konfiguracja]", "[Wyniki_font]", "[LOOpa_font]"})
+            QVERIFY2(ini.find(section) != std::string::npos, section);
+        QCOMPARE(Permissions(user.File("config")), fs::perms::owner_all);
+        QCOMPARE(Permissions(user.File("config/zynor")), fs::perms::owner_all);
+        QVERIFY2(fs::is_empty(program.Path()), "nothing written into the program folder");
+    }
+
+    // A settings folder that cannot be made is the usual write failure: the
+    // full path reported, the window kept open; the print file likewise.
+    void aUserFolderThatCannotBeMadeIsReportedAndTheWindowStaysOpen()
+    {
+        AppFolder program;
+        fs::remove_all(program.Path() + "dane");
+        TempFolder user("zynor-user");
+        WriteBytes(user.File("plik"), "");
+        const EnvironmentGuard config("XDG_CONFIG_HOME", user.File("plik"));
+        const EnvironmentGuard data("XDG_DATA_HOME", user.File("plik"));
+        MessageRecorder messages;
+        ReportRecorder reports;
+        auto window = ShownWindow(program);
+        QVERIFY(window);
+        reports.reports.clear();
+
+        window->SetPrinter(std::make_unique<NoPrinter>());
+        window->Drukujzaznaczone1Click();
+        messages.answers = {MessageAnswer::Yes};
+        QVERIFY(!window->close());
+        const std::vector<std::string> expected = {
+            "Cannot create file " + user.File("plik/zynor/Zynor.txt") + ".",
+            "Unable to write to " + user.File("plik/zynor/konfiguracja.ini") + ".",
+        };
+        QCOMPARE(reports.reports, expected);
+        QVERIFY(window->isVisible());
+        QCOMPARE(ReadBytes(user.File("plik")), std::string());
+    }
+};
+
+ZYNOR_WINDOW_TEST_MAIN(SharedInstallTest)
+#include "sharedinstall_test.moc"
