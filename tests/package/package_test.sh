@@ -27,6 +27,10 @@ INSTALLED=""
 USERHOME=""
 
 package_cleanup() {
+    # The unpacked program folder was made read-only; rm needs it writable.
+    if [ -d "${WORK:-}/root" ]; then
+        chmod -R u+w "$WORK/root"
+    fi
     e2e_cleanup
     if [ -n "$INSTALLED" ]; then
         dpkg --purge zynor >/dev/null 2>&1 || true
