@@ -120,7 +120,8 @@ TEST(MapFileContentsDeathTest, AFileCutShortEndsTheToolWithAMessage)
             zynor::FileContents contents;
             if (!zynor::MapFileContents(path, zynor::FileKind::RegularOnly, contents))
                 std::_Exit(7);
-            ::truncate(path.c_str(), 0);
+            if (::truncate(path.c_str(), 0) != 0)
+                std::_Exit(8);
             volatile char last = contents.View().back();
             (void)last;
             std::_Exit(0);
