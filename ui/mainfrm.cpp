@@ -28,7 +28,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -220,9 +219,9 @@ void TMainFrm::CreateComponents()
     m_client->installEventFilter(this);
     ArrangeClient();
 
-    // Non-visual: the export's save dialog and the printer it prints on.
-    m_saveDialog1 = CreateSaveDialog1(this);
-    m_saveNames = std::make_unique<SaveDialogPrompt>(*m_saveDialog1);
+    // Non-visual: the export's save dialog (made at its first use) and the
+    // printer it prints on.
+    m_saveNames = std::make_unique<SaveDialogPrompt>(*this);
     m_printer = std::make_unique<DefaultTextPrinter>();
 }
 

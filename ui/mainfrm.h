@@ -13,7 +13,6 @@
 #include <vector>
 
 class QAction;
-class QFileDialog;
 class QFrame;
 class QKeySequence;
 class QLabel;
@@ -166,7 +165,6 @@ private:
     QMenu* m_popupMenu1 = nullptr;
     QMenu* m_popupMenu2 = nullptr;
 
-    QFileDialog* m_saveDialog1 = nullptr;
     std::unique_ptr<SaveNamePrompt> m_saveNames;
     std::unique_ptr<TextPrinter> m_printer;
 };

@@ -151,14 +151,14 @@ private slots:
         folder.CopyShippedTemplate();
         auto window = ListingWindow(folder);
         QVERIFY(window);
-        auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
-        QVERIFY(dialog);
         window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("gęś <i>"));
         SelectRows(*window, {7, 1});
         const std::string page = folder.Path() + "wyniki.html";
+        // The dialog is made when it is first needed, and kept.
         const auto answerDialog = [&](const QString& name) {
-            QTimer::singleShot(0, dialog, [dialog, name] {
-                QVERIFY(dialog->isVisible());
+            QTimer::singleShot(0, window.get(), [&window, name] {
+                auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+                QVERIFY(dialog != nullptr && dialog->isVisible());
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 edit->setText(name);
                 QTest::keyClick(edit, Qt::Key_Return);

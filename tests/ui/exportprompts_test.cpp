@@ -50,12 +50,19 @@ private slots:
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
 
+        // The window's prompt makes its own dialog at the first question and keeps it.
         test::TempFolder folder("zynor-savedialog");
         const QString typed = QString::fromStdString(folder.Path()) + QStringLiteral("wyniki żółte");
-        SaveDialogPrompt prompt(*dialog);
+        QWidget window;
+        SaveDialogPrompt prompt(window);
+        QVERIFY(window.findChild<QFileDialog*>() == nullptr);
 
+        QFileDialog* asked = nullptr;
         WhenModalOpens([&](QWidget& modal) {
-            QCOMPARE(&modal, dialog);
+            asked = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(asked != nullptr);
+            QCOMPARE(asked->objectName(), QStringLiteral("SaveDialog1"));
+            QCOMPARE(asked->parent(), &window);
             auto* edit = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit != nullptr);
             edit->setText(typed);
@@ -64,9 +71,10 @@ private slots:
         QCOMPARE(prompt.AskSaveName(), std::optional<std::string>(typed.toStdString()));
 
         QStringList offered;
-        WhenModalOpens([&](QWidget&) {
-            offered = dialog->selectedFiles();
-            dialog->reject();
+        WhenModalOpens([&](QWidget& modal) {
+            QCOMPARE(&modal, asked);
+            offered = asked->selectedFiles();
+            asked->reject();
         });
         QCOMPARE(prompt.AskSaveName(), std::nullopt);
         QCOMPARE(offered, QStringList{typed});
