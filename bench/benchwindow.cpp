@@ -170,12 +170,13 @@ private:
 class PdfPrinter final : public zynor::TextPrinter {
 public:
     explicit PdfPrinter(std::string path) : m_path(std::move(path)) {}
-    void PrintText(std::string_view bytes) override
+    bool HasPrinter() const override { return true; }
+    void PrintFile(const std::string& path, zynor::ProgressSink& progress, zynor::MessagePump& pump) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(m_path));
-        zynor::RenderText(printer, bytes);
+        zynor::PrintTextFile(printer, path, progress, pump);
     }
 
 private:

@@ -29,19 +29,28 @@ std::string TemplatePath(const std::string& appDir)
     return appDir + "/dane/szablony_html/szablon.html";
 }
 
-void PrintSelected(const RowSource& rows, const std::string& appDir, TextPrinter& printer)
+bool PrintSelected(const RowSource& rows, const std::string& appDir, TextPrinter& printer, ProgressSink& progress,
+                   MessagePump& pump)
 {
-    const std::string text = TextForm(BuildPrintLines(SelectedRows(rows)));
-    WriteWholeFile(PrintFilePath(appDir), text);
-    printer.PrintText(text);
+    const std::string path = PrintFilePath(appDir);
+    StreamedFile file(path);
+    BuildPrintLines(rows, file);
+    file.Commit();
+    if (!printer.HasPrinter())
+        return false;
+    printer.PrintFile(path, progress, pump);
+    return true;
 }
 
 void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& appDir,
                         SaveNamePrompt& names, YesNoQuestion& question)
 {
-    // The page holds the rows selected when the command started.
-    const std::vector<std::string> texts = SelectedRows(rows);
-    if (texts.empty())
+    // The dialog and the question are modal: the list and its selection stay
+    // as they were when the command started until the page is written.
+    bool anySelected = false;
+    for (int row = 0; row < rows.RowCount() && !anySelected; ++row)
+        anySelected = rows.IsSelected(row);
+    if (!anySelected)
         return;
     const std::optional<std::string> name = names.AskSaveName();
     if (!name || name->empty())
@@ -50,7 +59,9 @@ void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, cons
     if (Exists(path) && !question.Ask("Plik " + path + " już istnieje. Czy zastąpić go?"))
         return;
     const LineList templateLines = ReadLines(ReadWholeFile(TemplatePath(appDir)));
-    WriteWholeFile(path, TextForm(BuildHtmlPage(templateLines, searchText, texts)));
+    StreamedFile page(path);
+    BuildHtmlPage(templateLines, searchText, rows, page);
+    page.Commit();
 }
 
 } // namespace zynor

@@ -105,7 +105,8 @@ private:
     ResultModel& m_model;
 };
 
-// Counts the scans running, nested through the message pump or not.
+// Counts the scans (or the print jobs) running, nested through the message
+// pump or not.
 class ScanDepth final {
 public:
     explicit ScanDepth(int& depth) : m_depth(depth) { ++m_depth; }
@@ -115,6 +116,20 @@ public:
 
 private:
     int& m_depth;
+};
+
+// Marks the program busy while it lives and then gives the marker back what
+// it held, so a print inside a scan leaves the scan marked busy.
+class BusyWhile final {
+public:
+    explicit BusyWhile(BusyMarker& marker) : m_marker(marker), m_before(marker.Text()) { m_marker.SetText(kBusyText); }
+    ~BusyWhile() { m_marker.SetText(m_before); }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    BusyMarker& m_marker;
+    std::string m_before;
 };
 
 } // namespace
@@ -488,9 +503,14 @@ void TMainFrm::Drukujzaznaczone1Click()
     RunCommand([this] { DrukujZaznaczone(); });
 }
 
+// The bytes go straight from the rows into the clipboard's one buffer.
 void TMainFrm::KopiujZaznaczone()
 {
-    SetClipboardCp1250(BuildClipboardText(SelectedTexts()));
+    const ResultRows rows(*m_wyniki);
+    SetClipboardCp1250(ClipboardTextSize(rows), [&rows](char* out) {
+        BufferSink sink(out);
+        BuildClipboardText(rows, sink);
+    });
 }
 
 void TMainFrm::ZapiszZaznaczone()
@@ -499,9 +519,19 @@ void TMainFrm::ZapiszZaznaczone()
     SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_appDir, *m_saveNames, question);
 }
 
+// Printing services the loop page by page with the wait window showing, so
+// meanwhile the program counts as busy, like a scan: the close request is
+// refused, and no second print, scan or draw starts inside it.
 void TMainFrm::DrukujZaznaczone()
 {
-    PrintSelected(ResultRows(*m_wyniki), m_appDir, *m_printer);
+    if (m_printing)
+        return;
+    const ScanDepth printing(m_printing);
+    StatusBarBusyMarker marker(*m_statusBar);
+    const BusyWhile busy(marker);
+    WaitProgress progress;
+    EventPump pump(*m_model, s_pumpIntervalMs);
+    PrintSelected(ResultRows(*m_wyniki), m_appDir, *m_printer, progress, pump);
 }
 
 void TMainFrm::SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt)

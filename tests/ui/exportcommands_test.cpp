@@ -10,6 +10,7 @@
 #include "tests/support/platformhooks.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
+#include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -212,6 +215,58 @@ private slots:
                  (std::vector<std::string>{"Cannot open file " + folder.Path() + "/dane/szablony_html/szablon.html.",
                                            "Stream write error."}));
         QVERIFY(printed.printed.empty());
+    }
+
+    // A print job lays out and sends page after page with the wait window
+    // up (its maximum the page count) and the window served; meanwhile the
+    // program counts as busy, so a close request is refused as during a scan.
+    void printingShowsPagesAndRefusesClosing()
+    {
+        QStringList quotes;
+        for (int i = 0; i < 400; ++i)
+            quotes << QStringLiteral("Cytat %1: zażółć gęślą jaźń").arg(i);
+        AppFolder folder(quotes);
+        auto window = ListingWindow(folder);
+        QVERIFY(window);
+        const std::string pdf = folder.Path() + "wydruk.pdf";
+        window->SetPrinter(std::make_unique<PdfTextPrinter>(pdf));
+        window->ResultList().selectAll();
+        const PumpAtEveryChance eager;
+        MessageRecorder messages;
+
+        int maximum = 0;
+        bool busy = false;
+        bool asked = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, window.get(), [&] {
+            if (zaczekaj == nullptr)
+                return;
+            maximum = zaczekaj->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum();
+            busy = window->IsBusy();
+            if (!asked) {
+                asked = true;
+                window->close();
+            }
+        });
+        probe.start(0);
+        QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
+        probe.stop();
+
+        QVERIFY(asked);
+        QVERIFY(busy);
+        QVERIFY(window->isVisible());
+        QCOMPARE(messages.asked.size(), 1u);
+        QCOMPARE(messages.asked[0].text, std::string("Program pracuje ..."));
+        QVERIFY(!window->IsBusy());
+        QVERIFY(zaczekaj == nullptr);
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        QVERIFY(pages.hasMatch());
+        QVERIFY(pages.captured(1).toInt() > 1);
+        QCOMPARE(maximum, pages.captured(1).toInt());
     }
 
     void printsPolishLettersIntoAPdf()
