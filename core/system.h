@@ -40,4 +40,19 @@ enum class FileKind { RegularOnly, AnyStream };
 // folder or not of the kind accepted, or cannot be read to its end.
 bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& contents);
 
+// Maps a regular file's whole content copy-on-write: its pages come straight
+// from the system's file cache, so a hundred megabytes are there at once
+// instead of after a copy. The buffer keeps the file open for
+// KeepMappingPrivate. False when the file does not open, is empty or is not a
+// regular file; the caller reads it then.
+bool MapFileContents(const std::string& path, TextBuffer& contents);
+
+// Replaces the pages of a mapped file from offset on (bytes of them, offset a
+// multiple of the page size) with the program's own copy, read from the open
+// file, so that what another program does to the file afterwards, cutting it
+// short included, no longer reaches them.
+void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t bytes);
+
+void UnmapFileContents(char* data, std::size_t bytes, int file);
+
 } // namespace zynor

@@ -93,4 +93,57 @@ bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& conten
     return true;
 }
 
+bool MapFileContents(const std::string& path, TextBuffer& contents)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+        if (file >= 0)
+            ::close(file);
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    // The pages are mapped at once: one request costs less than a fault for
+    // every few pages as the text is first read.
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    if (data == MAP_FAILED) {
+        ::close(file);
+        return false;
+    }
+    contents = TextBuffer::Mapping(static_cast<char*>(data), size, file);
+    return true;
+}
+
+void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t bytes)
+{
+    // The piece is read into fresh memory of the program's own and moved over
+    // the file's pages in one step, so a reader of the collection meanwhile
+    // sees the same bytes throughout. Truncating a file takes its pages away
+    // even from private mappings; memory of the program's own stays.
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t whole = (bytes + pageSize - 1) / pageSize * pageSize;
+    void* own = ::mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (own == MAP_FAILED)
+        return;
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t got = ::pread(file, static_cast<char*>(own) + done, bytes - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // a file cut short meanwhile: the rest stays zeros
+        done += static_cast<std::size_t>(got);
+    }
+    ::mprotect(own, whole, PROT_READ);
+    if (::mremap(own, whole, whole, MREMAP_MAYMOVE | MREMAP_FIXED, data + offset) == MAP_FAILED)
+        ::munmap(own, whole);
+}
+
+void UnmapFileContents(char* data, std::size_t bytes, int file)
+{
+    ::munmap(data, bytes);
+    if (file >= 0)
+        ::close(file);
+}
+
 } // namespace zynor

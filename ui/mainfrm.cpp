@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -653,6 +654,12 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client && event->type() == QEvent::Resize) {
         ArrangeClient();
         return false;
+    }
+    if (watched == m_client && event->type() == QEvent::Paint && !m_ownCopyAsked) {
+        // The window is up: the collection takes its own copy of the quote
+        // file now, on a thread of its own, rather than delay start-up.
+        m_ownCopyAsked = true;
+        QTimer::singleShot(0, this, [this] { m_baza.KeepOwnCopy(); });
     }
     if (event->type() == QEvent::ShortcutOverride) {
         // Ctrl+C copies the selected rows wherever the focus is, so the search

@@ -142,6 +142,8 @@ private:
     // Scans running now, and a close that was allowed while one ran.
     int m_scanDepth = 0;
     bool m_closeAllowed = false;
+    // Whether the collection was told to copy the mapped quote file.
+    bool m_ownCopyAsked = false;
     // A print job running (it services the loop page by page).
     int m_printing = 0;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -90,6 +91,45 @@ TEST(LoadFile, NonRegularFilesAreRefusedWithoutWaiting)
             EXPECT_EQ(e.what(), "Cannot open file " + path);
         }
         EXPECT_EQ(baza.Count(), 0u);
+    }
+}
+
+// The quote file is mapped, then copied into the collection's own memory:
+// after that, a file rewritten in place changes nothing; a file cut short
+// before the copy ends leaves zeros where its tail was, never a fault.
+TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string path = folder.File("cytaty.dbc");
+    std::string text;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i) {
+        lines.push_back("Cytat numer " + std::to_string(i) + " z³ota myl");
+        text += lines.back() + "\r\n";
+    }
+    lines.emplace_back();
+    text += "\r\n";
+    zynor::test::WriteBytes(path, text);
+
+    zynor::Baza baza;
+    baza.Load(path);
+    baza.KeepOwnCopy();
+    baza.WaitForOwnCopy();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(text.size(), 'Z');
+    EXPECT_EQ(LinesOf(baza), lines);
+    ::truncate(path.c_str(), 0);
+    EXPECT_EQ(LinesOf(baza), lines);
+
+    zynor::test::WriteBytes(path, text);
+    zynor::Baza cut;
+    cut.Load(path);
+    ::truncate(path.c_str(), 0);
+    cut.KeepOwnCopy();
+    cut.WaitForOwnCopy();
+    ASSERT_EQ(cut.Count(), lines.size());
+    for (std::size_t i = 0; i < cut.Count(); ++i) {
+        EXPECT_EQ(cut.Line(i).size(), lines[i].size());
+        EXPECT_EQ(cut.Line(i).find_first_not_of('\0'), std::string_view::npos);
     }
 }
 
