@@ -189,6 +189,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s COLLECTION\n", argv[0]);
         return 2;
     }
+    // Each run's line shows as it ends.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
     const QString helper = here + QStringLiteral("/zynor_benchwindow");
