@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,20 @@ namespace {
 // Large enough that a hundred megabytes go out in a few dozen writes, small
 // enough to stay a small part of a large export's memory.
 constexpr std::size_t kBlockSize = std::size_t(4) << 20;
+
+// The files replaced while a BatchedFlush lives (the GUI thread's only).
+int s_batchDepth = 0;
+std::vector<std::string> s_unflushed;
+
+bool FlushFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -138,7 +153,8 @@ ReplaceResult ReplacingFile::Commit()
     if (m_state != ReplaceResult::Written || !Flush())
         return m_state;
     const bool device = m_temporary.empty();
-    const bool flushed = device || ::fsync(m_fd) == 0;
+    const bool later = s_batchDepth > 0;
+    const bool flushed = device || later || ::fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
     if (!flushed || !closed) {
@@ -150,6 +166,8 @@ ReplaceResult ReplacingFile::Commit()
         return m_state = ReplaceResult::CannotCreate;
     }
     m_temporary.clear();
+    if (later && !device && std::find(s_unflushed.begin(), s_unflushed.end(), m_target) == s_unflushed.end())
+        s_unflushed.push_back(m_target);
     return m_state;
 }
 
@@ -170,6 +188,30 @@ ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes)
     ReplacingFile file(path);
     file.Write(bytes);
     return file.Commit();
+}
+
+BatchedFlush::BatchedFlush()
+{
+    ++s_batchDepth;
+}
+
+BatchedFlush::~BatchedFlush()
+{
+    Finish();
+}
+
+bool BatchedFlush::Finish()
+{
+    if (m_finished)
+        return true;
+    m_finished = true;
+    if (--s_batchDepth > 0)
+        return true;
+    bool flushed = true;
+    for (const std::string& path : s_unflushed)
+        flushed = FlushFile(path) && flushed;
+    s_unflushed.clear();
+    return flushed;
 }
 
 } // namespace zynor

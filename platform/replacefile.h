@@ -50,4 +50,25 @@ private:
 // The whole new content of path in one piece, with the same rules.
 ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes);
 
+// While one lives, a replaced file is renamed into place without waiting for
+// the disk, and Finish() waits once for every file replaced meanwhile: the
+// close request writes some twenty keys, each a replace of the settings file
+// of its own, and on a busy disk each wait costs milliseconds. Each replace
+// stays whole or not at all, as before.
+class BatchedFlush final {
+public:
+    BatchedFlush();
+    // Finishes, if Finish() was not called.
+    ~BatchedFlush();
+    BatchedFlush(const BatchedFlush&) = delete;
+    BatchedFlush& operator=(const BatchedFlush&) = delete;
+
+    // Waits until the files replaced so far are on the disk; false when one
+    // of them could not be flushed.
+    bool Finish();
+
+private:
+    bool m_finished = false;
+};
+
 } // namespace zynor

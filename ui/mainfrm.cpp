@@ -1,5 +1,6 @@
 #include "ui/mainfrm.h"
 
+#include "core/error.h"
 #include "core/identity.h"
 #include "core/scan.h"
 #include "core/systemclock.h"
@@ -12,6 +13,7 @@
 #include "platform/qtcodec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "platform/replacefile.h"
 #include "platform/shell.h"
 #include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
@@ -608,11 +610,15 @@ bool TMainFrm::FormCloseQuery()
         return false;
     try {
         const std::string file = ConfigPath(m_appDir);
+        // Every key is a write of its own; the disk is waited for once.
+        BatchedFlush flush;
         SaveFormPlacement(*this, file);
         WriteConfigInt("Wyniki-height",
                        StoredUnlessChanged(m_storedPreviewHeight, m_shownPreviewHeight, m_memo->height()), file);
         SaveFont(*m_wyniki, file, "Wyniki_font");
         SaveFont(*m_memo, file, "LOOpa_font");
+        if (!flush.Finish())
+            ThrowUnableToWrite(file);
     } catch (...) {
         ReportCurrentException();
         return false;

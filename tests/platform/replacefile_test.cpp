@@ -148,4 +148,26 @@ TEST(ReplacingFile, FailedOrUncommittedWriteKeepsTheOldFile)
     EXPECT_EQ(FilesIn(folder.Path()), 1u) << "a temporary file was left behind";
 }
 
+// Within a batch each replace is whole at once; the wait for the disk comes
+// at Finish, which tells when a file could not be flushed.
+TEST(BatchedFlush, ReplacesAtOnceAndTellsWhatCouldNotBeFlushed)
+{
+    TempFolder folder("zynor-replace");
+    const std::string path = folder.File("konfiguracja.ini");
+    {
+        zynor::BatchedFlush flush;
+        EXPECT_EQ(ReplaceFile(path, "jeden"), ReplaceResult::Written);
+        EXPECT_EQ(ReplaceFile(path, "dwa"), ReplaceResult::Written);
+        EXPECT_EQ(zynor::ReadWholeFile(path), "dwa");
+        EXPECT_TRUE(flush.Finish());
+    }
+    {
+        zynor::BatchedFlush flush;
+        EXPECT_EQ(ReplaceFile(path, "trzy"), ReplaceResult::Written);
+        fs::remove(path);
+        EXPECT_FALSE(flush.Finish());
+    }
+    EXPECT_EQ(FilesIn(folder.Path()), 0u);
+}
+
 } // namespace
