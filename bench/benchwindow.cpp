@@ -381,7 +381,6 @@ int main(int argc, char* argv[])
     if (operation == operations.end())
         Fail("unknown mode " + mode);
 
-    zynor::ZynorApplication app(argc, argv);
     std::unique_ptr<FirstPaint> paint;
     zynor::ProgramOptions options;
     options.appDir = argv[2];
@@ -397,7 +396,7 @@ int main(int argc, char* argv[])
                 Done();
         });
     };
-    const int code = zynor::RunProgram(options);
+    const int code = zynor::RunProgram(argc, argv, options);
     std::fflush(stdout);
     return code;
 }

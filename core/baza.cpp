@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <system_error>
 
 namespace zynor {
@@ -42,11 +44,52 @@ void Baza::FinishOwnCopy()
     m_ownCopy.join();
 }
 
+namespace {
+
+// The one load started ahead (the GUI thread's only).
+struct Preload {
+    std::string path;
+    std::future<Baza> baza;
+};
+
+std::optional<Preload>& Preloaded()
+{
+    static std::optional<Preload> preload;
+    return preload;
+}
+
+} // namespace
+
+void PreloadCollection(const std::string& path)
+{
+    try {
+        Preloaded() = Preload{path, std::async(std::launch::async, [path] {
+                                  Baza baza;
+                                  baza.ReadFile(path);
+                                  return baza;
+                              })};
+    } catch (const std::system_error&) {
+        // No thread to be had: the file is read when it is needed.
+    }
+}
+
 void Baza::Load(const std::string& path)
 {
     // The collection is empty before the file is opened, so a failed open
     // leaves an empty collection behind rather than the previous content.
     *this = Baza();
+    std::optional<Preload>& preload = Preloaded();
+    if (preload && preload->path == path) {
+        std::future<Baza> loading = std::move(preload->baza);
+        preload.reset();
+        *this = loading.get();
+        return;
+    }
+    ReadFile(path);
+}
+
+void Baza::ReadFile(const std::string& path)
+{
     TextBuffer text;
     if (!MapFileContents(path, text))
         text = ReadWholeFileBuffer(path);
@@ -96,6 +139,11 @@ std::string_view Baza::Line(std::size_t index) const
     if (index >= m_spans.size())
         ThrowListIndexOutOfBounds(static_cast<long long>(index));
     return LineUnchecked(index);
+}
+
+std::string QuoteFilePath(const std::string& appDir)
+{
+    return appDir + "dane/cytaty/cytaty.dbc";
 }
 
 std::string CounterText(const Baza& baza)

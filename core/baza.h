@@ -58,6 +58,9 @@ public:
     const std::vector<LineSpan>& Spans() const { return m_spans; }
 
 private:
+    friend void PreloadCollection(const std::string& path);
+    // Load's own reading, into an empty collection.
+    void ReadFile(const std::string& path);
     void FinishOwnCopy();
 
     TextBuffer m_text;
@@ -69,5 +72,13 @@ private:
 
 // "Cytatów w bazie: " followed by Count()-1 in decimal, as Windows-1250 bytes.
 std::string CounterText(const Baza& baza);
+
+// The quote file of the program folder appDir (which ends with a separator).
+std::string QuoteFilePath(const std::string& appDir);
+
+// Starts loading the file at path on a thread of its own, so the program
+// can build its window meanwhile; the next Baza::Load of the same path takes
+// the result (its failure included) instead of reading the file again.
+void PreloadCollection(const std::string& path);
 
 } // namespace zynor

@@ -40,6 +40,10 @@ enum class FileKind { RegularOnly, AnyStream };
 // folder or not of the kind accepted, or cannot be read to its end.
 bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& contents);
 
+// The folder of the running program's executable, with a trailing
+// separator; empty when the system does not tell.
+std::string ExecutableFolder();
+
 // Maps a regular file's whole content copy-on-write: its pages come straight
 // from the system's file cache, so a hundred megabytes are there at once
 // instead of after a copy. The buffer keeps the file open for

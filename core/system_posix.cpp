@@ -93,6 +93,16 @@ bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& conten
     return true;
 }
 
+std::string ExecutableFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 bool MapFileContents(const std::string& path, TextBuffer& contents)
 {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -103,9 +113,9 @@ bool MapFileContents(const std::string& path, TextBuffer& contents)
         return false;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
-    // The pages are mapped at once: one request costs less than a fault for
-    // every few pages as the text is first read.
-    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    // Not populated at once: that would hold the process's memory map for
+    // the whole file while the window, built meanwhile, waits to map its own.
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
     if (data == MAP_FAILED) {
         ::close(file);
         return false;

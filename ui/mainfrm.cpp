@@ -370,7 +370,7 @@ void TMainFrm::FormCreate()
 
 void TMainFrm::LadujDane()
 {
-    m_baza.Load(m_appDir + "dane/cytaty/cytaty.dbc");
+    m_baza.Load(QuoteFilePath(m_appDir));
     m_licznik->setText(FromCp1250(CounterText(m_baza)));
 }
 

@@ -1,8 +1,11 @@
 #include "ui/program.h"
 
+#include "core/baza.h"
+#include "core/system.h"
 #include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
 #include "ui/mainfrm.h"
+#include "ui/zynorapplication.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,8 +13,14 @@
 
 namespace zynor {
 
-int RunProgram(const ProgramOptions& options)
+int RunProgram(int& argc, char** argv, const ProgramOptions& options)
 {
+    // The window's own steps take the collection in their order (LadujDane in
+    // FormCreate); reading it meanwhile saves the wait.
+    const std::string folder = options.appDir ? *options.appDir : ExecutableFolder();
+    if (!folder.empty())
+        PreloadCollection(QuoteFilePath(folder));
+    ZynorApplication app(argc, argv);
     QTranslator standardButtons;
     if (standardButtons.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&standardButtons);

@@ -16,9 +16,10 @@ struct ProgramOptions {
     std::function<void(TMainFrm&)> shown;
 };
 
-// The program once its application object exists: the standard buttons in
-// Polish, the main window and the about box, then the message loop until the
-// main window closes. Returns the exit code.
-int RunProgram(const ProgramOptions& options = {});
+// The program from its command line on: the quote file starts loading at
+// once, on a thread of its own, while the application object, the standard
+// buttons in Polish, the main window and the about box are made; then the
+// message loop runs until the main window closes. Returns the exit code.
+int RunProgram(int& argc, char** argv, const ProgramOptions& options = {});
 
 } // namespace zynor

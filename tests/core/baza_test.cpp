@@ -133,6 +133,32 @@ TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
     }
 }
 
+// A load started ahead is taken by the next load of its path, its failure
+// included, and only once; a load of another path reads that path.
+TEST(LoadFile, APreloadIsTakenOnceByTheLoadOfItsPath)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string later = folder.File("pozniej.dbc");
+    const std::string other = folder.File("inny.dbc");
+    zynor::test::WriteBytes(other, "Inny\r\n\r\n");
+
+    zynor::PreloadCollection(later);
+    zynor::Baza baza;
+    baza.Load(other);
+    EXPECT_EQ(LinesOf(baza), (std::vector<std::string>{"Inny", ""}));
+    try {
+        baza.Load(later);
+        ADD_FAILURE() << "no error";
+    } catch (const zynor::Error& e) {
+        EXPECT_EQ(e.what(), "Cannot open file " + later);
+    }
+    EXPECT_EQ(baza.Count(), 0u);
+
+    zynor::test::WriteBytes(later, "A\r\nB\r\n\r\n");
+    baza.Load(later);
+    EXPECT_EQ(LinesOf(baza), (std::vector<std::string>{"A", "B", ""}));
+}
+
 // A command-line tool may be given a pipe on purpose and reads it to its end.
 TEST(ReadWholeFile, AStreamIsReadWhenAskedFor)
 {
