@@ -202,6 +202,7 @@ int main(int argc, char* argv[])
     std::printf("Window figures: the real window under a private Xvfb with openbox, each run a fresh process\n"
                 "(the program's own start-up), %d runs per figure, the first counted; the figure is the median,\n"
                 "the worst run is shown beside it.\n"
+                "- the display is warmed up first with two uncounted windows of the minimal program.\n"
                 "- start-up: from starting the process to the end of the main window's first paint (the event\n"
                 "  loop's next turn after the first paint event), against a minimal Qt Widgets program (menu bar,\n"
                 "  table view, linking Qt Widgets only) measured the same way in turns with it; the figure is the\n"
@@ -242,6 +243,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     const Runner runner(display.Environment());
+    // A fresh window manager draws its first frames slowly (theme, fonts); a
+    // desktop's has drawn many before the program starts. Two windows of the
+    // minimal program, not counted, stand for those.
+    for (int warm = 0; warm < 2; ++warm)
+        runner.Run(minimalProgram, {});
     bool failed = false;
     std::vector<Figure> figures;
 

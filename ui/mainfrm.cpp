@@ -157,7 +157,6 @@ void TMainFrm::CreateComponents()
 {
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QStringLiteral("MainFrm"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zynor.svg")));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Button);
     move(315, 250);
@@ -661,11 +660,9 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
         ArrangeClient();
         return false;
     }
-    if (watched == m_client && event->type() == QEvent::Paint && !m_ownCopyAsked) {
-        // The window is up: the collection takes its own copy of the quote
-        // file now, on a thread of its own, rather than delay start-up.
-        m_ownCopyAsked = true;
-        QTimer::singleShot(0, this, [this] { m_baza.KeepOwnCopy(); });
+    if (watched == m_client && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TMainFrm::FirstPainted);
     }
     if (event->type() == QEvent::ShortcutOverride) {
         // Ctrl+C copies the selected rows wherever the focus is, so the search
@@ -702,6 +699,16 @@ void TMainFrm::ArrangeClient()
     m_licznik->setGeometry(0, 0, std::max(0, width - kSpacerWidth), kBottomPanelHeight);
     m_panel2->setGeometry(std::max(0, width - kSpacerWidth), 0, kSpacerWidth, kBottomPanelHeight);
     m_wyniki->setGeometry(0, y, width, std::max(0, bottom - y));
+}
+
+// What need not be there for the window's first paint comes right after it:
+// the collection's own copy of the quote file (on a thread of its own) and
+// the window's icon, drawn from its picture in four sizes.
+void TMainFrm::FirstPainted()
+{
+    m_baza.KeepOwnCopy();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zynor.svg")));
+    emit Painted();
 }
 
 void TMainFrm::SetPreviewHeight(int height)

@@ -105,6 +105,10 @@ public slots:
     // Menu entry "&Uaktualnij program": asks about the connection, then the update page.
     void Uaktualnijprogram1Click();
 
+signals:
+    // The window has been painted for the first time: start-up is over.
+    void Painted();
+
 public:
     // The commands on the selected rows; they throw on failure.
     void KopiujZaznaczone();
@@ -130,6 +134,7 @@ private:
     void ChangeFont(QWidget& target);
     void RunScan(const std::string& query);
     void SessionCommitData(QSessionManager& manager);
+    void FirstPainted();
 
     std::optional<std::string> m_appDirGiven;
     std::string m_appDir;
@@ -142,8 +147,8 @@ private:
     // Scans running now, and a close that was allowed while one ran.
     int m_scanDepth = 0;
     bool m_closeAllowed = false;
-    // Whether the collection was told to copy the mapped quote file.
-    bool m_ownCopyAsked = false;
+    // Whether the window has been painted once.
+    bool m_painted = false;
     // A print job running (it services the loop page by page).
     int m_printing = 0;
 

@@ -26,7 +26,10 @@ int RunProgram(int& argc, char** argv, const ProgramOptions& options)
         QApplication::installTranslator(&standardButtons);
     try {
         TMainFrm mainFrm(options.appDir);
-        Tabout about(&mainFrm);
+        // The about box is made hidden as soon as the window has been painted,
+        // long before anyone can ask for it; the window owns it.
+        QObject::connect(&mainFrm, &TMainFrm::Painted, &mainFrm, [&mainFrm] { new Tabout(&mainFrm); },
+                         Qt::SingleShotConnection);
         mainFrm.show();
         if (options.shown)
             options.shown(mainFrm);
