@@ -83,19 +83,27 @@ void AppendEscapedHtml(ByteSink& out, std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!kMarkup[static_cast<unsigned char>(text[i])])
             continue;
-        std::string_view entity;
+        std::string_view entity = "&quot;";
         switch (text[i]) {
         case '&': entity = "&amp;"; break;
         case '<': entity = "&lt;"; break;
         case '>': entity = "&gt;"; break;
-        case '"': entity = "&quot;"; break;
-        default: continue;
+        default: break;
         }
         out.Append(text.substr(start, i - start));
         out.Append(entity);
         start = i + 1;
     }
     out.Append(text.substr(start));
+}
+
+// The text form of the selected rows: each followed by CR LF.
+void AppendSelectedLines(const RowSource& rows, ByteSink& out)
+{
+    ForEachSelectedRow(rows, [&out](std::string_view text) {
+        out.Append(text);
+        out.Append(kLineEnd);
+    });
 }
 
 } // namespace
@@ -109,15 +117,12 @@ std::size_t ClipboardTextSize(const RowSource& rows)
 
 void BuildClipboardText(const RowSource& rows, ByteSink& out)
 {
-    ForEachSelectedRow(rows, [&out](std::string_view text) {
-        out.Append(text);
-        out.Append(kLineEnd);
-    });
+    AppendSelectedLines(rows, out);
 }
 
 void BuildPrintLines(const RowSource& rows, ByteSink& out)
 {
-    BuildClipboardText(rows, out);
+    AppendSelectedLines(rows, out);
     out.Append(PrintFooter());
     out.Append(kLineEnd);
 }
