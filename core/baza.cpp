@@ -64,6 +64,7 @@ void PreloadCollection(const std::string& path)
 {
     try {
         Preloaded() = Preload{path, std::async(std::launch::async, [path] {
+                                  YieldToOtherThreads();
                                   Baza baza;
                                   baza.ReadFile(path);
                                   return baza;

@@ -40,6 +40,11 @@ enum class FileKind { RegularOnly, AnyStream };
 // folder or not of the kind accepted, or cannot be read to its end.
 bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& contents);
 
+// Gives the calling thread a smaller share of a busy processor, so work done
+// ahead on it leaves the window and the display their pace; an idle
+// processor still runs it at full speed.
+void YieldToOtherThreads();
+
 // The folder of the running program's executable, with a trailing
 // separator; empty when the system does not tell.
 std::string ExecutableFolder();

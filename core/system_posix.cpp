@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +92,12 @@ bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& conten
     }
     contents = std::move(data);
     return true;
+}
+
+void YieldToOtherThreads()
+{
+    // On Linux a priority set by thread id holds for that thread alone.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
 }
 
 std::string ExecutableFolder()
