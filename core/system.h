@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/textbuffer.h"
-
 #include <chrono>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 // The few things the engine asks of the operating system and the processor,
 // in one place: a port to another system replaces system_posix.cpp and the
@@ -26,6 +23,8 @@
 
 namespace zynor {
 
+class TextBuffer;
+
 // Whether the processor runs AVX2 instructions; asked once.
 bool CpuHasAvx2();
 
@@ -42,39 +41,39 @@ enum class FileKind { RegularOnly, AnyStream };
 // folder or not of the kind accepted, or cannot be read to its end.
 bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& contents);
 
-// The bytes of a whole file, kept while this lives: a regular file mapped
-// into memory, so nothing is copied or allocated however large it is; a
-// stream read into a buffer. For a tool that reads a file once and ends; a
-// file cut short while mapped would end the program.
-class FileContents final {
-public:
-    FileContents() = default;
-    ~FileContents();
-    FileContents(FileContents&& other) noexcept;
-    FileContents& operator=(FileContents&& other) noexcept;
-    FileContents(const FileContents&) = delete;
-    FileContents& operator=(const FileContents&) = delete;
+// Maps a regular file's whole content copy-on-write: its pages come straight
+// from the system's file cache, so a hundred megabytes are there at once
+// instead of after a copy. The buffer keeps the file open for
+// KeepMappingPrivate. False when the file does not open, is empty or is not a
+// regular file; the caller reads it then.
+//
+// Another program may cut the file short while it is mapped, and reading a
+// page past its new end faults. Such a fault never crashes the program: the
+// page reads as zeros from then on, unless EndOnMappedFileFault said
+// otherwise.
+bool MapFileContents(const std::string& path, TextBuffer& contents);
 
-    std::string_view View() const;
+// Replaces the pages of a mapped file from offset on (bytes of them, offset a
+// multiple of the page size) with the program's own copy, read from the open
+// file, so that what another program does to the file afterwards, cutting it
+// short included, no longer reaches them.
+void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t bytes);
 
-private:
-    friend bool MapFileContents(const std::string& path, FileKind kind, FileContents& contents);
-    void* m_map = nullptr;
-    std::size_t m_mapSize = 0;
-    TextBuffer m_buffer;
-};
+void UnmapFileContents(char* data, std::size_t bytes, int file);
 
-// As ReadFileContents, mapping a regular file rather than reading it.
-bool MapFileContents(const std::string& path, FileKind kind, FileContents& contents);
-
-// Reading a mapped file that another program has cut short faults. From this
-// call on, such a fault writes message to standard error and ends the
-// program with status, rather than crashing it.
+// For a tool that reads a mapped file once and ends: from this call on, a
+// fault on a file cut short writes message to standard error and ends the
+// program with status, rather than going on with zeros.
 void EndOnMappedFileFault(const char* message, int status);
 
-// The folder of the running program with a trailing separator; empty when
-// the system does not tell.
-std::string ExecutableDir();
+// Gives the calling thread a smaller share of a busy processor, so work done
+// ahead on it leaves the window and the display their pace; an idle
+// processor still runs it at full speed.
+void YieldToOtherThreads();
+
+// The folder of the running program's executable, with a trailing
+// separator; empty when the system does not tell.
+std::string ExecutableFolder();
 
 // Today's date in the local time zone.
 std::chrono::year_month_day LocalDateToday();

@@ -2,16 +2,18 @@
 
 #include "core/textbuffer.h"
 
+#include <atomic>
 #include <cerrno>
-#include <cstdint>
-#include <ctime>
-#include <utility>
-
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,92 +118,163 @@ bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& conten
     return OpenForReading(path, kind, file, info) && ReadOpenFile(file, info, contents);
 }
 
-FileContents::~FileContents()
-{
-    if (m_map != nullptr)
-        ::munmap(m_map, m_mapSize);
-}
-
-FileContents::FileContents(FileContents&& other) noexcept
-    : m_map(std::exchange(other.m_map, nullptr)), m_mapSize(std::exchange(other.m_mapSize, 0)),
-      m_buffer(std::move(other.m_buffer))
-{
-}
-
-FileContents& FileContents::operator=(FileContents&& other) noexcept
-{
-    if (this != &other) {
-        if (m_map != nullptr)
-            ::munmap(m_map, m_mapSize);
-        m_map = std::exchange(other.m_map, nullptr);
-        m_mapSize = std::exchange(other.m_mapSize, 0);
-        m_buffer = std::move(other.m_buffer);
-    }
-    return *this;
-}
-
-std::string_view FileContents::View() const
-{
-    return m_map != nullptr ? std::string_view(static_cast<const char*>(m_map), m_mapSize) : m_buffer.View();
-}
-
-bool MapFileContents(const std::string& path, FileKind kind, FileContents& contents)
-{
-    FileHandle file(-1);
-    struct stat info {};
-    if (!OpenForReading(path, kind, file, info))
-        return false;
-    FileContents result;
-    // A file of no bytes cannot be mapped, nor can some special files that
-    // say they are regular (those under /proc report no size): they are read.
-    if (S_ISREG(info.st_mode) && info.st_size > 0) {
-        const auto size = static_cast<std::size_t>(info.st_size);
-        void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
-        if (map != MAP_FAILED) {
-            result.m_map = map;
-            result.m_mapSize = size;
-            contents = std::move(result);
-            return true;
-        }
-    }
-    if (!ReadOpenFile(file, info, result.m_buffer))
-        return false;
-    contents = std::move(result);
-    return true;
-}
-
 namespace {
 
-const char* s_faultMessage = "";
-int s_faultStatus = 1;
+// The files mapped now, so that a fault can be told apart: on one of their
+// pages it means the file was cut short; anywhere else it is a fault of the
+// program, left to take its usual course.
+struct MappedRange {
+    std::atomic<std::uintptr_t> begin{0};
+    std::atomic<std::uintptr_t> end{0};
+};
+constexpr std::size_t kMaxMappings = 16;
+MappedRange s_mapped[kMaxMappings];
+std::uintptr_t s_pageSize = 4096;
+struct sigaction s_previousAction {};
+const char* s_endMessage = nullptr;
+int s_endStatus = 1;
 
-// Runs inside the signal: only async-signal-safe calls.
-void OnMappedFileFault(int)
+// Runs inside the signal: only calls that are safe there.
+void OnMappedFileFault(int, siginfo_t* info, void*)
 {
-    const ssize_t written = ::write(STDERR_FILENO, s_faultMessage, std::strlen(s_faultMessage));
-    (void)written;
-    ::_exit(s_faultStatus);
+    const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    for (const MappedRange& range : s_mapped) {
+        const std::uintptr_t begin = range.begin.load();
+        if (begin == 0 || at < begin || at >= range.end.load())
+            continue;
+        if (s_endMessage != nullptr) {
+            const ssize_t written = ::write(STDERR_FILENO, s_endMessage, std::strlen(s_endMessage));
+            (void)written;
+            ::_exit(s_endStatus);
+        }
+        // The page the file no longer has reads as zeros from now on, and
+        // the instruction that faulted runs again.
+        void* page = reinterpret_cast<void*>(at & ~(s_pageSize - 1));
+        if (::mmap(page, s_pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+            return;
+        break;
+    }
+    // Not one of ours: the fault takes the course it would have taken.
+    ::sigaction(SIGBUS, &s_previousAction, nullptr);
+}
+
+void WatchMappedFileFaults()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        s_pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        struct sigaction action {};
+        action.sa_sigaction = OnMappedFileFault;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &s_previousAction);
+    });
+}
+
+void RememberMapping(const char* data, std::size_t bytes)
+{
+    // The slot is taken first and its end set after: until then the range
+    // ends at its old end, 0, and holds no address.
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    for (MappedRange& range : s_mapped) {
+        std::uintptr_t free = 0;
+        if (range.begin.compare_exchange_strong(free, begin)) {
+            range.end.store(begin + bytes);
+            return;
+        }
+    }
+}
+
+void ForgetMapping(const char* data)
+{
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    for (MappedRange& range : s_mapped) {
+        std::uintptr_t mine = begin;
+        if (range.begin.load() == begin) {
+            range.end.store(0);
+            range.begin.compare_exchange_strong(mine, 0);
+            return;
+        }
+    }
 }
 
 } // namespace
 
-void EndOnMappedFileFault(const char* message, int status)
+bool MapFileContents(const std::string& path, TextBuffer& contents)
 {
-    s_faultMessage = message;
-    s_faultStatus = status;
-    struct sigaction action {};
-    action.sa_handler = OnMappedFileFault;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGBUS, &action, nullptr);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+        if (file >= 0)
+            ::close(file);
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    WatchMappedFileFaults();
+    // Not populated at once: that would hold the process's memory map for
+    // the whole file while the window, built meanwhile, waits to map its own.
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    if (data == MAP_FAILED) {
+        ::close(file);
+        return false;
+    }
+    RememberMapping(static_cast<char*>(data), size);
+    contents = TextBuffer::Mapping(static_cast<char*>(data), size, file);
+    return true;
 }
 
-std::string ExecutableDir()
+void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t bytes)
+{
+    // The piece is read into fresh memory of the program's own and moved over
+    // the file's pages in one step, so a reader of the collection meanwhile
+    // sees the same bytes throughout. Truncating a file takes its pages away
+    // even from private mappings; memory of the program's own stays.
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t whole = (bytes + pageSize - 1) / pageSize * pageSize;
+    void* own = ::mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (own == MAP_FAILED)
+        return;
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t got = ::pread(file, static_cast<char*>(own) + done, bytes - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // a file cut short meanwhile: the rest stays zeros
+        done += static_cast<std::size_t>(got);
+    }
+    ::mprotect(own, whole, PROT_READ);
+    if (::mremap(own, whole, whole, MREMAP_MAYMOVE | MREMAP_FIXED, data + offset) == MAP_FAILED)
+        ::munmap(own, whole);
+}
+
+void UnmapFileContents(char* data, std::size_t bytes, int file)
+{
+    ForgetMapping(data);
+    ::munmap(data, bytes);
+    if (file >= 0)
+        ::close(file);
+}
+
+void EndOnMappedFileFault(const char* message, int status)
+{
+    s_endStatus = status;
+    s_endMessage = message;
+}
+
+void YieldToOtherThreads()
+{
+    // On Linux a priority set by thread id holds for that thread alone.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+}
+
+std::string ExecutableFolder()
 {
     std::string path(4096, '\0');
-    const ssize_t got = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (got <= 0 || static_cast<std::size_t>(got) >= path.size())
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
         return {};
-    path.resize(static_cast<std::size_t>(got));
+    path.resize(static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/') + 1);
 }
 

@@ -3,6 +3,8 @@
 #include "core/identity.h"
 #include "platform/codec.h"
 
+#include <array>
+
 namespace zynor {
 
 namespace {
@@ -65,18 +67,64 @@ bool EndsWithHtmlIgnoringCase(std::string_view name)
     return true;
 }
 
-} // namespace
+constexpr std::string_view kLineEnd = "\r\n";
 
-std::string BuildClipboardText(const std::vector<std::string>& texts)
+// Writes text with the four markup characters as entities; the runs between
+// them go out whole, so a text without any is one piece.
+void AppendEscapedHtml(ByteSink& out, std::string_view text)
 {
-    return TextForm(texts);
+    static constexpr auto kMarkup = [] {
+        std::array<bool, 256> markup{};
+        for (const unsigned char c : {'&', '<', '>', '"'})
+            markup[c] = true;
+        return markup;
+    }();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!kMarkup[static_cast<unsigned char>(text[i])])
+            continue;
+        std::string_view entity = "&quot;";
+        switch (text[i]) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        default: break;
+        }
+        out.Append(text.substr(start, i - start));
+        out.Append(entity);
+        start = i + 1;
+    }
+    out.Append(text.substr(start));
 }
 
-LineList BuildPrintLines(const std::vector<std::string>& texts)
+// The text form of the selected rows: each followed by CR LF.
+void AppendSelectedLines(const RowSource& rows, ByteSink& out)
 {
-    LineList lines = texts;
-    lines.push_back(PrintFooter());
-    return lines;
+    ForEachSelectedRow(rows, [&out](std::string_view text) {
+        out.Append(text);
+        out.Append(kLineEnd);
+    });
+}
+
+} // namespace
+
+std::size_t ClipboardTextSize(const RowSource& rows)
+{
+    std::size_t size = 0;
+    ForEachSelectedRow(rows, [&size](std::string_view text) { size += text.size() + kLineEnd.size(); });
+    return size;
+}
+
+void BuildClipboardText(const RowSource& rows, ByteSink& out)
+{
+    AppendSelectedLines(rows, out);
+}
+
+void BuildPrintLines(const RowSource& rows, ByteSink& out)
+{
+    AppendSelectedLines(rows, out);
+    out.Append(PrintFooter());
+    out.Append(kLineEnd);
 }
 
 std::string HtmlExportPath(const std::string& name)
@@ -86,30 +134,29 @@ std::string HtmlExportPath(const std::string& name)
 
 std::string EscapeHtml(std::string_view text)
 {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c; break;
-        }
-    }
-    return escaped;
+    StringSink escaped;
+    AppendEscapedHtml(escaped, text);
+    return escaped.text;
 }
 
-LineList BuildHtmlPage(const LineList& templateLines, std::string_view searchText,
-                       const std::vector<std::string>& texts)
+void BuildHtmlPage(const LineList& templateLines, std::string_view searchText, const RowSource& rows, ByteSink& out)
 {
-    LineList lines = templateLines;
-    lines.reserve(templateLines.size() + texts.size() + 2);
-    lines.push_back(Join({HeadingStart(), EscapeHtml(searchText), "</u></font><br><br><ol>"}));
-    for (const auto& text : texts)
-        lines.push_back(Join({"<li>", EscapeHtml(text), "</li>\n"}));
-    lines.push_back(PageFooter());
-    return lines;
+    for (const auto& line : templateLines) {
+        out.Append(line);
+        out.Append(kLineEnd);
+    }
+    out.Append(HeadingStart());
+    AppendEscapedHtml(out, searchText);
+    out.Append("</u></font><br><br><ol>");
+    out.Append(kLineEnd);
+    ForEachSelectedRow(rows, [&out](std::string_view text) {
+        out.Append("<li>");
+        AppendEscapedHtml(out, text);
+        out.Append("</li>\n");
+        out.Append(kLineEnd);
+    });
+    out.Append(PageFooter());
+    out.Append(kLineEnd);
 }
 
 } // namespace zynor

@@ -1,20 +1,28 @@
 #pragma once
 
 #include "core/linelist.h"
+#include "export/bytesink.h"
+#include "export/selectedrows.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zynor {
 
-// All texts here are Windows-1250 bytes; paths are UTF-8.
+// All texts here are Windows-1250 bytes; paths are UTF-8. The builders take
+// the selected rows straight from the list and write their text piece by
+// piece into a sink, so a million rows are never held as a second copy.
 
-// The clipboard text: each text followed by CR LF; no texts give the empty text.
-std::string BuildClipboardText(const std::vector<std::string>& texts);
+// The clipboard text: each selected row followed by CR LF; no selected row
+// gives the empty text. Its size is known before it is built, so it can be
+// written into a buffer of exactly that size.
+std::size_t ClipboardTextSize(const RowSource& rows);
+void BuildClipboardText(const RowSource& rows, ByteSink& out);
 
-// The print file's lines: the texts, then the footer naming the program.
-LineList BuildPrintLines(const std::vector<std::string>& texts);
+// The print file's text: the selected rows, then the footer naming the
+// program, each line followed by CR LF.
+void BuildPrintLines(const RowSource& rows, ByteSink& out);
 
 // The name the save dialog returned, with ".html" appended unless it already
 // ends so in any letter case.
@@ -25,9 +33,9 @@ std::string HtmlExportPath(const std::string& name);
 std::string EscapeHtml(std::string_view text);
 
 // The page: the template's lines, a heading repeating the search box's text,
-// one list item per quotation (each ending with its own LF), then the footer
-// that closes the list, the body and the page.
-LineList BuildHtmlPage(const LineList& templateLines, std::string_view searchText,
-                       const std::vector<std::string>& texts);
+// one list item per selected row (each ending with its own LF), then the
+// footer that closes the list, the body and the page; every line followed by
+// CR LF.
+void BuildHtmlPage(const LineList& templateLines, std::string_view searchText, const RowSource& rows, ByteSink& out);
 
 } // namespace zynor

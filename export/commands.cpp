@@ -18,19 +18,27 @@ bool Exists(const std::string& path)
 
 } // namespace
 
-void PrintSelected(const RowSource& rows, const std::string& printFile, TextPrinter& printer)
+bool PrintSelected(const RowSource& rows, const std::string& printFile, TextPrinter& printer, ProgressSink& progress,
+                   MessagePump& pump)
 {
-    const std::string text = TextForm(BuildPrintLines(SelectedRows(rows)));
-    WriteWholeFile(printFile, text);
-    printer.PrintText(text);
+    StreamedFile file(printFile);
+    BuildPrintLines(rows, file);
+    file.Commit();
+    if (!printer.HasPrinter())
+        return false;
+    printer.PrintFile(printFile, progress, pump);
+    return true;
 }
 
 void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, const std::string& templateFile,
                         SaveNamePrompt& names, YesNoQuestion& question)
 {
-    // The page holds the rows selected when the command started.
-    const std::vector<std::string> texts = SelectedRows(rows);
-    if (texts.empty())
+    // The dialog and the question are modal: the list and its selection stay
+    // as they were when the command started until the page is written.
+    bool anySelected = false;
+    for (int row = 0; row < rows.RowCount() && !anySelected; ++row)
+        anySelected = rows.IsSelected(row);
+    if (!anySelected)
         return;
     const std::optional<std::string> name = names.AskSaveName();
     if (!name || name->empty())
@@ -39,7 +47,9 @@ void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, cons
     if (Exists(path) && !question.Ask("Plik " + path + " już istnieje. Czy zastąpić go?"))
         return;
     const LineList templateLines = ReadLines(ReadWholeFile(templateFile));
-    WriteWholeFile(path, TextForm(BuildHtmlPage(templateLines, searchText, texts)));
+    StreamedFile page(path);
+    BuildHtmlPage(templateLines, searchText, rows, page);
+    page.Commit();
 }
 
 } // namespace zynor

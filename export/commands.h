@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scan.h"
 #include "export/prompts.h"
 #include "export/selectedrows.h"
 #include "platform/textprinter.h"
@@ -12,8 +13,11 @@ namespace zynor {
 // searchText is Windows-1250 bytes; the files are full paths.
 
 // Writes the print file anew from the selected rows and the footer, then
-// prints what it wrote. A failed write prints nothing.
-void PrintSelected(const RowSource& rows, const std::string& printFile, TextPrinter& printer);
+// prints it when there is a printer: page by page, with progress opened at
+// the page count and pump run as it goes. False when there was no printer to
+// print on; a failed write prints nothing.
+bool PrintSelected(const RowSource& rows, const std::string& printFile, TextPrinter& printer, ProgressSink& progress,
+                   MessagePump& pump);
 
 // Saves the selected rows as an HTML page built on the template file. Nothing
 // happens with no selected row, a cancelled dialog, an empty name or a "No"

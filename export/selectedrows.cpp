@@ -5,11 +5,7 @@ namespace zynor {
 std::vector<std::string> SelectedRows(const RowSource& rows)
 {
     std::vector<std::string> texts;
-    const int count = rows.RowCount();
-    for (int row = 0; row < count; ++row) {
-        if (rows.IsSelected(row))
-            texts.push_back(rows.Text(row));
-    }
+    ForEachSelectedRow(rows, [&texts](std::string_view text) { texts.emplace_back(text); });
     return texts;
 }
 

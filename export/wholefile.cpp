@@ -1,20 +1,39 @@
 #include "export/wholefile.h"
 
 #include "core/error.h"
-#include "platform/replacefile.h"
 
 namespace zynor {
 
 void WriteWholeFile(const std::string& path, std::string_view bytes)
 {
-    switch (ReplaceFile(path, bytes)) {
-    case ReplaceResult::Written:
-        return;
-    case ReplaceResult::CannotCreate:
-        ThrowCannotCreateFile(path);
-    case ReplaceResult::ShortWrite:
-        ThrowStreamWriteError();
-    }
+    StreamedFile file(path);
+    file.Append(bytes);
+    file.Commit();
+}
+
+StreamedFile::StreamedFile(const std::string& path) : m_path(path), m_file(path)
+{
+    if (m_file.State() != ReplaceResult::Written)
+        Throw(m_file.State());
+}
+
+void StreamedFile::Append(std::string_view bytes)
+{
+    if (!m_file.Write(bytes))
+        Throw(m_file.State());
+}
+
+void StreamedFile::Commit()
+{
+    const ReplaceResult result = m_file.Commit();
+    if (result != ReplaceResult::Written)
+        Throw(result);
+}
+
+void StreamedFile::Throw(ReplaceResult result) const
+{
+    if (result == ReplaceResult::CannotCreate)
+        ThrowCannotCreateFile(m_path);
     ThrowStreamWriteError();
 }
 

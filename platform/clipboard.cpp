@@ -1,6 +1,8 @@
 #include "platform/clipboard.h"
 
 #include "core/error.h"
+#include "core/system.h"
+#include "platform/codec.h"
 #include "platform/qtcodec.h"
 
 #include <QByteArray>
@@ -8,12 +10,53 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
+#include <QStringList>
 
+#include <cstring>
 #include <memory>
 
 namespace zynor {
 
-void SetClipboardCp1250(const std::string& bytes)
+namespace {
+
+const QString kCp1250 = QString::fromLatin1(kCp1250TextMime);
+const QString kPlainText = QStringLiteral("text/plain");
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
+
+// The clipboard's content: the Windows-1250 bytes, and the Unicode forms
+// made from them on request. A paste of a hundred megabytes elsewhere then
+// costs one conversion at that moment rather than several at every copy.
+class Cp1250MimeData final : public QMimeData {
+public:
+    explicit Cp1250MimeData(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    QStringList formats() const override { return {kCp1250, kPlainText, kUtf8Text}; }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (mimeType == kCp1250)
+            return m_bytes;
+        if (mimeType != kPlainText && mimeType != kUtf8Text)
+            return {};
+        const std::string_view bytes(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()));
+        if (type.id() == QMetaType::QString)
+            return FromCp1250(bytes);
+        QByteArray utf8(static_cast<qsizetype>(Utf8RoomForCp1250(bytes.size())), Qt::Uninitialized);
+        AdviseLargePages(utf8.data(), static_cast<std::size_t>(utf8.size()));
+        // Shrinking keeps the block; the room never written was never taken.
+        utf8.resize(static_cast<qsizetype>(Cp1250ToUtf8(bytes, utf8.data())));
+        return utf8;
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+void SetClipboardCp1250(std::size_t size, const std::function<void(char* out)>& fill)
 {
     QClipboard* const clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
                                       ? QGuiApplication::clipboard()
@@ -21,11 +64,21 @@ void SetClipboardCp1250(const std::string& bytes)
     if (clipboard == nullptr)
         ThrowCannotOpenClipboard();
 
-    auto data = std::make_unique<QMimeData>();
-    data->setData(kCp1250TextMime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    data->setText(FromCp1250(bytes));
+    if (clipboard->ownsClipboard())
+        clipboard->clear();
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    AdviseLargePages(bytes.data(), size);
+    fill(bytes.data());
     // The clipboard takes ownership and drops whatever it held before.
-    clipboard->setMimeData(data.release());
+    clipboard->setMimeData(std::make_unique<Cp1250MimeData>(std::move(bytes)).release());
+}
+
+void SetClipboardCp1250(std::string_view bytes)
+{
+    SetClipboardCp1250(bytes.size(), [bytes](char* out) {
+        if (!bytes.empty())
+            std::memcpy(out, bytes.data(), bytes.size());
+    });
 }
 
 } // namespace zynor

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <functional>
+#include <string_view>
 
 namespace zynor {
 
 // The MIME type that carries the program's own bytes on the clipboard.
 inline constexpr const char* kCp1250TextMime = "text/plain;charset=windows-1250";
 
-// Replaces the clipboard's content with Windows-1250 text: the bytes as they
-// are, and the same text decoded to Unicode as plain text, so every program
-// pastes the right letters. Fails with "Cannot open clipboard" when there is
-// no clipboard to be had.
-void SetClipboardCp1250(const std::string& bytes);
+// Replaces the clipboard's content with Windows-1250 text of size bytes,
+// which fill writes into the buffer it is handed. The clipboard keeps those
+// bytes once, as they are; the Unicode text other programs paste is made
+// from them only when one asks for it. Whatever the program had put there
+// before is let go first, so a large copy never holds two copies at once.
+// Fails with "Cannot open clipboard" when there is no clipboard to be had.
+void SetClipboardCp1250(std::size_t size, const std::function<void(char* out)>& fill);
+void SetClipboardCp1250(std::string_view bytes);
 
 } // namespace zynor

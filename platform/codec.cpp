@@ -1,6 +1,8 @@
 #include "platform/codec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zynor {
 
@@ -53,6 +55,36 @@ struct Reverse {
         }
     }
 };
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+std::uint64_t Load8(const char* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Each byte's UTF-8 form, its bytes in the low bytes of code (little end
+// first) and their number in length: 1 for ASCII, 2 up to U+07FF, 3 above.
+struct Utf8Form {
+    std::uint32_t code;
+    std::uint32_t length;
+};
+
+constexpr std::array<Utf8Form, 256> kUtf8 = [] {
+    std::array<Utf8Form, 256> forms{};
+    for (int b = 0; b < 256; ++b) {
+        const std::uint32_t u = kToUnicode[b];
+        if (u < 0x80)
+            forms[b] = {u, 1};
+        else if (u < 0x800)
+            forms[b] = {(0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8), 2};
+        else
+            forms[b] = {(0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16), 3};
+    }
+    return forms;
+}();
 
 const Reverse& ReverseTable()
 {
@@ -147,11 +179,43 @@ std::string EncodeUtf8(char32_t c)
 
 std::u16string DecodeCp1250(std::string_view bytes)
 {
-    std::u16string text;
-    text.reserve(bytes.size());
-    for (char byte : bytes)
-        text.push_back(kToUnicode[static_cast<unsigned char>(byte)]);
+    std::u16string text(bytes.size(), u'\0');
+    DecodeCp1250(bytes, text.data());
     return text;
+}
+
+void DecodeCp1250(std::string_view bytes, char16_t* out)
+{
+    for (const char byte : bytes)
+        *out++ = kToUnicode[static_cast<unsigned char>(byte)];
+}
+
+std::size_t Cp1250ToUtf8(std::string_view bytes, char* out)
+{
+    // Plain ASCII goes eight bytes at a time; any other byte stores its four
+    // table bytes and moves on by its length, so a Polish letter costs no
+    // branch. The room for three bytes a byte takes the fourth.
+    char* const start = out;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint64_t word = Load8(bytes.data() + i);
+        if ((word & kHighBits) == 0) {
+            std::memcpy(out, &word, sizeof word);
+            out += 8;
+            continue;
+        }
+        for (std::size_t k = i; k < i + 8; ++k) {
+            const Utf8Form form = kUtf8[static_cast<unsigned char>(bytes[k])];
+            std::memcpy(out, &form.code, sizeof form.code);
+            out += form.length;
+        }
+    }
+    for (; i < bytes.size(); ++i) {
+        const Utf8Form form = kUtf8[static_cast<unsigned char>(bytes[i])];
+        std::memcpy(out, &form.code, sizeof form.code);
+        out += form.length;
+    }
+    return static_cast<std::size_t>(out - start);
 }
 
 std::string EncodeCp1250(std::u16string_view text)

@@ -17,6 +17,14 @@ char16_t Cp1250ToUnicode(unsigned char byte);
 char Cp1250FromUnicode(char32_t codePoint);
 
 std::u16string DecodeCp1250(std::string_view bytes);
+// The same into out, which holds bytes.size() units (every character is one).
+void DecodeCp1250(std::string_view bytes, char16_t* out);
+
+// The UTF-8 form of Windows-1250 text, for other programs, in one pass:
+// written into out, which holds Utf8RoomForCp1250(bytes.size()) bytes (pages
+// never written are never taken); returns the number of bytes written.
+constexpr std::size_t Utf8RoomForCp1250(std::size_t size) { return 3 * size + 1; }
+std::size_t Cp1250ToUtf8(std::string_view bytes, char* out);
 
 struct DecodedText {
     std::u32string text;

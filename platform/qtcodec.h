@@ -13,7 +13,9 @@ namespace zynor {
 
 inline QString FromCp1250(std::string_view bytes)
 {
-    return QString::fromStdU16String(DecodeCp1250(bytes));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    DecodeCp1250(bytes, reinterpret_cast<char16_t*>(text.data()));
+    return text;
 }
 
 inline std::string ToCp1250(const QString& text)

@@ -239,17 +239,13 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
 
     // A pipe or a FIFO given on purpose is read like a file.
     const std::string file = command.file.value_or(world.defaultCollection);
-    TextBuffer streamed;
-    FileContents mapped;
-    std::string_view bytes;
-    if (file == "-") {
-        streamed = ReadStream(world.in);
-        bytes = streamed.View();
-    } else if (MapFileContents(file, FileKind::AnyStream, mapped)) {
-        bytes = mapped.View();
-    } else {
+    // A regular file is mapped, so nothing is copied however large it is.
+    TextBuffer text;
+    if (file == "-")
+        text = ReadStream(world.in);
+    else if (!MapFileContents(file, text) && !ReadFileContents(file, FileKind::AnyStream, text))
         return Fail(world, "Cannot open file " + file);
-    }
+    const std::string_view bytes = text.View();
 
     int status = kCytatNone;
     {

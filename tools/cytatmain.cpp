@@ -18,6 +18,6 @@ int main(int argc, char** argv)
     zynor::UniformRandom random;
     const zynor::TerminalText terminal = zynor::TerminalText::FromLocale();
     const zynor::CytatWorld world{std::cin,  std::cout, std::cerr, random, zynor::LocalDateToday(),
-                                  terminal, zynor::UserPaths::ForProgram(zynor::ExecutableDir()).Collection()};
+                                  terminal, zynor::UserPaths::ForProgram(zynor::ExecutableFolder()).Collection()};
     return zynor::RunCytat(arguments, world);
 }

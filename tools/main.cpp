@@ -9,6 +9,6 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::string ownCollection = zynor::UserPaths::ForProgram(zynor::ExecutableDir()).OwnCollection();
+    const std::string ownCollection = zynor::UserPaths::ForProgram(zynor::ExecutableFolder()).OwnCollection();
     return zynor::RunImport(arguments, ownCollection, std::cout, std::cerr);
 }

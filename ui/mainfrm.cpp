@@ -13,6 +13,7 @@
 #include "platform/qtcodec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "platform/replacefile.h"
 #include "platform/shell.h"
 #include "platform/userpaths.h"
 #include "ui/abfrm.h"
@@ -34,7 +35,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,6 +46,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -111,7 +112,8 @@ private:
     ResultModel& m_model;
 };
 
-// Counts the scans running, nested through the message pump or not.
+// Counts the scans (or the print jobs) running, nested through the message
+// pump or not.
 class ScanDepth final {
 public:
     explicit ScanDepth(int& depth) : m_depth(depth) { ++m_depth; }
@@ -121,6 +123,20 @@ public:
 
 private:
     int& m_depth;
+};
+
+// Marks the program busy while it lives and then gives the marker back what
+// it held, so a print inside a scan leaves the scan marked busy.
+class BusyWhile final {
+public:
+    explicit BusyWhile(BusyMarker& marker) : m_marker(marker), m_before(marker.Text()) { m_marker.SetText(kBusyText); }
+    ~BusyWhile() { m_marker.SetText(m_before); }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    BusyMarker& m_marker;
+    std::string m_before;
 };
 
 } // namespace
@@ -145,7 +161,6 @@ void TMainFrm::CreateComponents()
 {
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QStringLiteral("MainFrm"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zynor.svg")));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Button);
     move(315, 250);
@@ -240,9 +255,9 @@ void TMainFrm::CreateComponents()
     m_client->installEventFilter(this);
     ArrangeClient();
 
-    // Non-visual: the export's save dialog and the printer it prints on.
-    m_saveDialog1 = CreateSaveDialog1(this);
-    m_saveNames = std::make_unique<SaveDialogPrompt>(*m_saveDialog1);
+    // Non-visual: the export's save dialog (made at its first use) and the
+    // printer it prints on.
+    m_saveNames = std::make_unique<SaveDialogPrompt>(*this, m_paths);
     m_printer = std::make_unique<DefaultTextPrinter>();
 }
 
@@ -353,8 +368,6 @@ void TMainFrm::FormCreate()
         [this] {
             m_appDir = m_appDirGiven ? *m_appDirGiven : QCoreApplication::applicationDirPath().toStdString() + '/';
             m_paths = UserPaths::ForProgram(m_appDir);
-            if (const std::string folder = m_paths.SaveFolder(); !folder.empty())
-                m_saveDialog1->setDirectory(QString::fromStdString(folder));
         },
         [this] { LoadFormPlacement(*this, m_paths.ConfigFile()); },
         [this] { ApplyFont(*m_wyniki, LoadFont(m_paths.ConfigFile(), "Wyniki_font")); },
@@ -525,9 +538,14 @@ void TMainFrm::Drukujzaznaczone1Click()
     RunCommand([this] { DrukujZaznaczone(); });
 }
 
+// The bytes go straight from the rows into the clipboard's one buffer.
 void TMainFrm::KopiujZaznaczone()
 {
-    SetClipboardCp1250(BuildClipboardText(SelectedTexts()));
+    const ResultRows rows(*m_wyniki);
+    SetClipboardCp1250(ClipboardTextSize(rows), [&rows](char* out) {
+        BufferSink sink(out);
+        BuildClipboardText(rows, sink);
+    });
 }
 
 void TMainFrm::ZapiszZaznaczone()
@@ -536,15 +554,24 @@ void TMainFrm::ZapiszZaznaczone()
     SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_paths.TemplateFile(), *m_saveNames, question);
 }
 
-// Without a printer the print file is all there is, and the user learns where
-// it is: a print that did not happen must not look like one that did.
+// Printing services the loop page by page with the wait window showing, so
+// meanwhile the program counts as busy, like a scan: the close request is
+// refused, and no second print, scan or draw starts inside it. Without a
+// printer the print file is all there is, and the user learns where it is: a
+// print that did not happen must not look like one that did.
 void TMainFrm::DrukujZaznaczone()
 {
+    if (m_printing)
+        return;
+    const ScanDepth printing(m_printing);
     const std::string printFile = m_paths.PrintFile();
     if (!MakeFolderFor(printFile))
         ThrowCannotCreateFile(printFile);
-    PrintSelected(ResultRows(*m_wyniki), printFile, *m_printer);
-    if (!m_printer->HasPrinter()) {
+    StatusBarBusyMarker marker(*m_statusBar);
+    const BusyWhile busy(marker);
+    WaitProgress progress(*this);
+    EventPump pump(*m_model, s_pumpIntervalMs);
+    if (!PrintSelected(ResultRows(*m_wyniki), printFile, *m_printer, progress, pump)) {
         const std::string path = QDir::toNativeSeparators(QString::fromStdString(printFile)).toStdString();
         ShowMessage(this, MessageRequest{ApplicationTitle().toStdString(),
                                          "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + path + ".",
@@ -631,12 +658,16 @@ bool TMainFrm::FormCloseQuery()
         const std::string file = m_paths.ConfigFile();
         if (!MakeFolderFor(file))
             ThrowUnableToWrite(file);
+        // Every key is a write of its own; the disk is waited for once.
+        BatchedFlush flush;
         SaveFormPlacement(*this, file);
         WriteConfigInt("Wyniki-height",
                        StoredUnlessChanged(m_storedPreviewHeight, m_shownPreviewHeight, m_memo->height()), file);
         SaveFont(*m_wyniki, file, "Wyniki_font");
         SaveFont(*m_memo, file, "LOOpa_font");
         WriteConfigInt("fold_polish", m_szukajBezPolskich1->isChecked() ? 1 : 0, file);
+        if (!flush.Finish())
+            ThrowUnableToWrite(file);
     } catch (...) {
         ReportCurrentException();
         return false;
@@ -679,6 +710,10 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
         ArrangeClient();
         return false;
     }
+    if (watched == m_client && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TMainFrm::FirstPainted);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Ctrl+C copies the selected rows wherever the focus is, so the search
         // box and the preview do not take it for their own selection.
@@ -716,6 +751,16 @@ void TMainFrm::ArrangeClient()
     m_licznik->setGeometry(counterLeft, 0, std::max(0, width - kSpacerWidth - counterLeft), kBottomPanelHeight);
     m_panel2->setGeometry(std::max(0, width - kSpacerWidth), 0, kSpacerWidth, kBottomPanelHeight);
     m_wyniki->setGeometry(0, y, width, std::max(0, bottom - y));
+}
+
+// What need not be there for the window's first paint comes right after it:
+// the collection's own copy of the quote file (on a thread of its own) and
+// the window's icon, drawn from its picture in four sizes.
+void TMainFrm::FirstPainted()
+{
+    m_baza.KeepOwnCopy();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zynor.svg")));
+    emit Painted();
 }
 
 void TMainFrm::SetPreviewHeight(int height)

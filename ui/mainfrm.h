@@ -15,7 +15,6 @@
 #include <vector>
 
 class QAction;
-class QFileDialog;
 class QFrame;
 class QKeySequence;
 class QLabel;
@@ -45,6 +44,8 @@ public:
 
     // The executable's folder with its trailing separator.
     const std::string& AppDir() const { return m_appDir; }
+    // Where this program's files are read and written for the user running it.
+    const UserPaths& Paths() const { return m_paths; }
     const Baza& Collection() const { return m_baza; }
     ResultModel& Results() const { return *m_model; }
     ResultView& ResultList() const { return *m_wyniki; }
@@ -109,6 +110,10 @@ public slots:
     // Menu entry "&Uaktualnij program": asks about the connection, then the update page.
     void Uaktualnijprogram1Click();
 
+signals:
+    // The window has been painted for the first time: start-up is over.
+    void Painted();
+
 public:
     // The commands on the selected rows; they throw on failure.
     void KopiujZaznaczone();
@@ -135,6 +140,7 @@ private:
     void ChangeFont(QWidget& target);
     void RunScan(const std::string& query);
     void SessionCommitData(QSessionManager& manager);
+    void FirstPainted();
 
     std::optional<std::string> m_appDirGiven;
     std::string m_appDir;
@@ -149,6 +155,10 @@ private:
     // Scans running now, and a close that was allowed while one ran.
     int m_scanDepth = 0;
     bool m_closeAllowed = false;
+    // Whether the window has been painted once.
+    bool m_painted = false;
+    // A print job running (it services the loop page by page).
+    int m_printing = 0;
 
     QWidget* m_client;
     QFrame* m_panel1;
@@ -176,7 +186,6 @@ private:
     QMenu* m_popupMenu1 = nullptr;
     QMenu* m_popupMenu2 = nullptr;
 
-    QFileDialog* m_saveDialog1 = nullptr;
     std::unique_ptr<SaveNamePrompt> m_saveNames;
     std::unique_ptr<TextPrinter> m_printer;
 };

@@ -32,9 +32,9 @@ bool ResultRows::IsSelected(int row) const
     return m_selected[static_cast<std::size_t>(row)];
 }
 
-std::string ResultRows::Text(int row) const
+std::string_view ResultRows::Text(int row) const
 {
-    return std::string(m_model->TextAt(row));
+    return m_model->TextAt(row);
 }
 
 } // namespace zynor

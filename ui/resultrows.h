@@ -16,7 +16,7 @@ public:
     explicit ResultRows(const ResultView& view);
     int RowCount() const override;
     bool IsSelected(int row) const override;
-    std::string Text(int row) const override;
+    std::string_view Text(int row) const override;
 
 private:
     const ResultModel* m_model;

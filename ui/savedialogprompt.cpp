@@ -1,5 +1,7 @@
 #include "ui/savedialogprompt.h"
 
+#include "platform/userpaths.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -21,11 +23,16 @@ QFileDialog* CreateSaveDialog1(QWidget* owner)
 
 std::optional<std::string> SaveDialogPrompt::AskSaveName()
 {
+    if (m_dialog == nullptr) {
+        m_dialog = CreateSaveDialog1(&m_owner);
+        if (const std::string folder = m_paths.SaveFolder(); !folder.empty())
+            m_dialog->setDirectory(QString::fromStdString(folder));
+    }
     if (!m_lastName.isEmpty())
-        m_dialog.selectFile(m_lastName);
-    if (m_dialog.exec() != QDialog::Accepted)
+        m_dialog->selectFile(m_lastName);
+    if (m_dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList files = m_dialog.selectedFiles();
+    const QStringList files = m_dialog->selectedFiles();
     if (files.isEmpty() || files.front().isEmpty())
         return std::nullopt;
     m_lastName = files.front();

@@ -55,14 +55,15 @@ void EventPump::Service()
 WaitProgress::~WaitProgress()
 {
     delete m_window;
-    if (zaczekaj == m_window)
-        zaczekaj = nullptr;
+    if (m_window != nullptr && zaczekaj == m_window)
+        zaczekaj = m_outer;
 }
 
 void WaitProgress::Open(std::size_t maximum)
 {
     if (!m_window) {
         m_previous = QApplication::activeWindow();
+        m_outer = zaczekaj;
         m_window = new Tzaczekaj(m_owner);
     }
     zaczekaj = m_window;
@@ -82,7 +83,7 @@ void WaitProgress::Close()
     m_window->Finish();
     delete m_window;
     if (zaczekaj == m_window)
-        zaczekaj = nullptr;
+        zaczekaj = m_outer;
     m_window = nullptr;
     if (m_previous)
         m_previous->activateWindow();

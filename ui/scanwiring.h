@@ -74,6 +74,9 @@ public:
 private:
     QPointer<QWidget> m_owner;
     Tzaczekaj* m_window = nullptr;
+    // The wait window of a listing this one runs inside (a print started
+    // during the listing), current again after Close.
+    Tzaczekaj* m_outer = nullptr;
     // The window the wait window took the activation from, given it back at Close.
     QPointer<QWidget> m_previous;
 };

@@ -1,6 +1,8 @@
 #include "core/baza.h"
 #include "core/error.h"
 #include "core/linelist.h"
+#include "core/system.h"
+#include "core/textbuffer.h"
 
 #include "tests/support/tempfolder.h"
 
@@ -95,6 +97,71 @@ TEST(LoadFile, NonRegularFilesAreRefusedWithoutWaiting)
     }
 }
 
+// The quote file is mapped, then copied into the collection's own memory:
+// after that, a file rewritten in place changes nothing; a file cut short
+// before the copy ends leaves zeros where its tail was, never a fault.
+TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string path = folder.File("cytaty.dbc");
+    std::string text;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i) {
+        lines.push_back("Cytat numer " + std::to_string(i) + " z³ota myl");
+        text += lines.back() + "\r\n";
+    }
+    lines.emplace_back();
+    text += "\r\n";
+    zynor::test::WriteBytes(path, text);
+
+    zynor::Baza baza;
+    baza.Load(path);
+    baza.KeepOwnCopy();
+    baza.WaitForOwnCopy();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(text.size(), 'Z');
+    EXPECT_EQ(LinesOf(baza), lines);
+    ::truncate(path.c_str(), 0);
+    EXPECT_EQ(LinesOf(baza), lines);
+
+    zynor::test::WriteBytes(path, text);
+    zynor::Baza cut;
+    cut.Load(path);
+    ::truncate(path.c_str(), 0);
+    cut.KeepOwnCopy();
+    cut.WaitForOwnCopy();
+    ASSERT_EQ(cut.Count(), lines.size());
+    for (std::size_t i = 0; i < cut.Count(); ++i) {
+        EXPECT_EQ(cut.Line(i).size(), lines[i].size());
+        EXPECT_EQ(cut.Line(i).find_first_not_of('\0'), std::string_view::npos);
+    }
+}
+
+// A load started ahead is taken by the next load of its path, its failure
+// included, and only once; a load of another path reads that path.
+TEST(LoadFile, APreloadIsTakenOnceByTheLoadOfItsPath)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string later = folder.File("pozniej.dbc");
+    const std::string other = folder.File("inny.dbc");
+    zynor::test::WriteBytes(other, "Inny\r\n\r\n");
+
+    zynor::PreloadCollection(later);
+    zynor::Baza baza;
+    baza.Load(other);
+    EXPECT_EQ(LinesOf(baza), (std::vector<std::string>{"Inny", ""}));
+    try {
+        baza.Load(later);
+        ADD_FAILURE() << "no error";
+    } catch (const zynor::Error& e) {
+        EXPECT_EQ(e.what(), "Cannot open file " + later);
+    }
+    EXPECT_EQ(baza.Count(), 0u);
+
+    zynor::test::WriteBytes(later, "A\r\nB\r\n\r\n");
+    baza.Load(later);
+    EXPECT_EQ(LinesOf(baza), (std::vector<std::string>{"A", "B", ""}));
+}
+
 // A command-line tool may be given a pipe on purpose and reads it to its end.
 TEST(ReadWholeFile, AStreamIsReadWhenAskedFor)
 {
@@ -107,9 +174,24 @@ TEST(ReadWholeFile, AStreamIsReadWhenAskedFor)
     EXPECT_EQ(text, "A\r\nB\r\n");
 }
 
-// Another program cutting a mapped file short must not crash a tool that
-// reads it: the fault ends it with a message and its error status.
-TEST(MapFileContentsDeathTest, AFileCutShortEndsTheToolWithAMessage)
+// Another program may cut a mapped file short. A read past its new end then
+// faults; the program is not to crash: the window reads zeros there, and a
+// tool that asked for it ends with a message and its error status.
+TEST(MapFileContents, AFileCutShortReadsAsZeros)
+{
+    zynor::test::TempFolder folder("zynor-baza");
+    const std::string path = folder.File("cytaty.dbc");
+    std::ofstream(path, std::ios::binary) << std::string(1 << 16, 'x');
+    zynor::TextBuffer contents;
+    ASSERT_TRUE(zynor::MapFileContents(path, contents));
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    const std::string_view text = contents.View();
+    EXPECT_EQ(text.size(), 1u << 16);
+    EXPECT_EQ(text.front(), '\0');
+    EXPECT_EQ(text.back(), '\0');
+}
+
+TEST(MapFileContentsDeathTest, AToolThatAsksEndsWithAMessage)
 {
     zynor::test::TempFolder folder("zynor-baza");
     const std::string path = folder.File("cytaty.dbc");
@@ -117,8 +199,8 @@ TEST(MapFileContentsDeathTest, AFileCutShortEndsTheToolWithAMessage)
     EXPECT_EXIT(
         {
             zynor::EndOnMappedFileFault("the file changed\n", 2);
-            zynor::FileContents contents;
-            if (!zynor::MapFileContents(path, zynor::FileKind::RegularOnly, contents))
+            zynor::TextBuffer contents;
+            if (!zynor::MapFileContents(path, contents))
                 std::_Exit(7);
             if (::truncate(path.c_str(), 0) != 0)
                 std::_Exit(8);

@@ -72,10 +72,22 @@ TEST(SelectedRows, TopToBottomWhateverWasSelected)
     EXPECT_EQ(SelectedRows(FakeRows(rows)).front(), "r0");
 }
 
+// The size is told before the text is built, so the clipboard's buffer is
+// exactly as large as the text.
 TEST(Builders, ClipboardTextEndsEveryLineWithCrLf)
 {
-    EXPECT_EQ(BuildClipboardText({kPolish, "", kCapitals}), kPolish + "\r\n\r\n" + kCapitals + "\r\n");
-    EXPECT_EQ(BuildClipboardText({}), "");
+    const std::pair<FakeRows, std::string> cases[] = {
+        {FakeRows({{kPolish, true}, {"pomini\xEAty", false}, {"", true}, {kCapitals, true}}),
+         kPolish + "\r\n\r\n" + kCapitals + "\r\n"},
+        {FakeRows({{kPolish, false}}), ""},
+        {FakeRows({}), ""},
+    };
+    for (const auto& [rows, text] : cases) {
+        StringSink built;
+        BuildClipboardText(rows, built);
+        EXPECT_EQ(built.text, text);
+        EXPECT_EQ(ClipboardTextSize(rows), text.size());
+    }
 }
 
 TEST(Builders, HtmlExportPathAppendsTheSuffixOnlyWhenMissing)
@@ -246,16 +258,23 @@ TEST_F(AppDirFixture, PageWriteFailuresKeepWhatWasThere)
 TEST_F(AppDirFixture, PrintFileIsRewrittenWholeAndPrinted)
 {
     RecordingPrinter printer;
-    PrintSelected(ThreeOfFive(), printFile, printer);
+    NoProgress progress;
+    NoPump pump;
+    EXPECT_TRUE(PrintSelected(ThreeOfFive(), printFile, printer, progress, pump));
     EXPECT_EQ(ReadWholeFile(printFile), Fixture("export_print_three.txt"));
 
     // A shorter print leaves nothing of the longer one behind.
-    PrintSelected(FakeRows({{kPolish, false}}), printFile, printer);
+    PrintSelected(FakeRows({{kPolish, false}}), printFile, printer, progress, pump);
     EXPECT_EQ(ReadWholeFile(printFile), Fixture("export_print_none.txt"));
 
     ASSERT_EQ(printer.printed.size(), 2u);
     EXPECT_EQ(printer.printed[0], Fixture("export_print_three.txt"));
     EXPECT_EQ(printer.printed[1], Fixture("export_print_none.txt"));
+
+    // Without a printer the file is written all the same, and the caller is told.
+    NoPrinter none;
+    EXPECT_FALSE(PrintSelected(ThreeOfFive(), printFile, none, progress, pump));
+    EXPECT_EQ(ReadWholeFile(printFile), Fixture("export_print_three.txt"));
 }
 
 TEST_F(AppDirFixture, FailedPrintFilePrintsNothing)
@@ -263,8 +282,10 @@ TEST_F(AppDirFixture, FailedPrintFilePrintsNothing)
     WriteBytes(printFile, "ostatni wydruk");
     ::chmod(printFile.c_str(), 0444);
     RecordingPrinter printer;
+    NoProgress progress;
+    NoPump pump;
     try {
-        PrintSelected(ThreeOfFive(), printFile, printer);
+        PrintSelected(ThreeOfFive(), printFile, printer, progress, pump);
         ADD_FAILURE() << "expected an error";
     } catch (const Error& error) {
         EXPECT_EQ(error.what(), "Cannot create file " + printFile);
@@ -275,7 +296,7 @@ TEST_F(AppDirFixture, FailedPrintFilePrintsNothing)
     fs::remove(printFile);
     ::symlink("/dev/full", printFile.c_str());
     try {
-        PrintSelected(ThreeOfFive(), printFile, printer);
+        PrintSelected(ThreeOfFive(), printFile, printer, progress, pump);
         ADD_FAILURE() << "expected an error";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "Stream write error");

@@ -29,6 +29,9 @@ private slots:
         QCOMPARE(data->data(QString::fromLatin1(kCp1250TextMime)),
                  QByteArray::fromStdString(kPolish + "\r\n" + kCapitals + "\r\n"));
         QCOMPARE(data->text(), QStringLiteral("Zażółć gęślą jaźń\r\nŹDŹBŁO\r\n"));
+        // What another program gets when it asks for text: UTF-8, made then.
+        QCOMPARE(data->data(QStringLiteral("text/plain")), QStringLiteral("Zażółć gęślą jaźń\r\nŹDŹBŁO\r\n").toUtf8());
+        QVERIFY(data->formats().contains(QString::fromLatin1(kCp1250TextMime)));
     }
 
     void emptyCopyClearsTheClipboard()

@@ -1,5 +1,7 @@
 #include "platform/printers.h"
 
+#include "platform/qtcodec.h"
+#include "tests/support/exportfakes.h"
 #include "tests/support/pdftextprinter.h"
 #include "tests/support/tempfolder.h"
 
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace zynor;
 
@@ -35,6 +38,34 @@ private:
     QString m_before;
 };
 
+// What a print job reported: the page count it opened with, the pages it
+// finished, and how often it let the window run.
+class PrintRecord final : public ProgressSink, public MessagePump {
+public:
+    void Open(std::size_t maximum) override { opened.push_back(maximum); }
+    void Advance() override { ++advanced; }
+    void Close() override { ++closed; }
+    void Pump() override { ++pumped; }
+
+    std::vector<std::size_t> opened;
+    std::size_t advanced = 0;
+    int closed = 0;
+    std::size_t pumped = 0;
+};
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString WithoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 } // namespace
 
 class PrintersTest final : public QObject {
@@ -47,8 +78,11 @@ private slots:
     {
         test::TempFolder folder("zynor-print");
         const std::string pdf = folder.File("wydruk.pdf");
-        test::PdfTextPrinter(pdf).PrintText(kPolish + "\r\n" + kCapitals + "\r\n" +
-                                            "- Cytaty pochodz\xB9 z darmowej aplikacji\r\n");
+        const std::string file = folder.File("Zynor.txt");
+        test::WriteBytes(file, kPolish + "\r\n" + kCapitals + "\r\n" + "- Cytaty pochodz\xB9 z darmowej aplikacji\r\n");
+        test::NoProgress progress;
+        test::NoPump pump;
+        test::PdfTextPrinter(pdf).PrintFile(file, progress, pump);
 
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
@@ -59,6 +93,41 @@ private slots:
                  qPrintable(text));
     }
 
+    // A long text goes to the printer page by page: the progress opens with
+    // the number of pages the printer gets and advances once for each, the
+    // window is served all along, and wrapping loses no character, also of a
+    // word wider than the page.
+    void longTextIsPrintedPageByPageWhole()
+    {
+        test::TempFolder folder("zynor-pages");
+        std::string bytes;
+        for (int i = 0; i < 300; ++i)
+            bytes += std::to_string(i) + ": " + kPolish + "\r\n";
+        bytes += std::string(3000, 'x') + "\r\n";
+        for (int i = 0; i < 400; ++i)
+            bytes += "s\xB3owo" + std::to_string(i) + " ";
+        bytes += "\r\n\r\n" + kCapitals + "\r\n";
+        const std::string text = folder.File("Zynor.txt");
+        const std::string pdf = folder.File("wydruk.pdf");
+        test::WriteBytes(text, bytes);
+
+        PrintRecord record;
+        test::PdfTextPrinter(pdf).PrintFile(text, record, record);
+
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                                  .match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)}));
+        QVERIFY(pages.hasMatch());
+        const std::size_t count = pages.captured(1).toULongLong();
+        QVERIFY(count > 2);
+        QCOMPARE(record.opened, std::vector<std::size_t>{count});
+        QCOMPARE(record.advanced, count);
+        QCOMPARE(record.closed, 1);
+        QVERIFY(record.pumped >= 300);
+        const QString printed = Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                                  QString::fromStdString(pdf), QStringLiteral("-")});
+        QCOMPARE(WithoutSpaces(printed), WithoutSpaces(FromCp1250(bytes)));
+    }
+
     // Without a default printer the print command tells the user nothing and
     // leaves nothing behind: no warning, no file in place of the paper.
     void noDefaultPrinterPrintsNothingQuietly()
@@ -67,12 +136,18 @@ private slots:
             QSKIP("this machine has a default printer");
         QVERIFY(!DefaultTextPrinter().HasPrinter());
         test::TempFolder folder("zynor-noprinter");
+        const std::string text = folder.File("Zynor.txt");
+        test::WriteBytes(text, kPolish + "\r\n");
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        PrintRecord record;
+        DefaultTextPrinter printer;
+        QVERIFY(!printer.HasPrinter());
         {
             const WorkingFolder inside(folder.Path());
-            DefaultTextPrinter().PrintText(kPolish + "\r\n");
+            printer.PrintFile(text, record, record);
         }
-        QVERIFY(std::filesystem::is_empty(folder.Path()));
+        QVERIFY(record.opened.empty());
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     }
 };
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -79,6 +81,93 @@ TEST(ReplaceFile, RefusesWhatALinkCannotReach)
     for (const char* name : {"do-odczytu", "petla-a", "do-brakujacego"})
         EXPECT_EQ(ReplaceFile(folder.File(name), "nowe"), ReplaceResult::CannotCreate) << name;
     EXPECT_EQ(zynor::ReadWholeFile(readOnly), "zostaje");
+}
+
+std::size_t FilesIn(const std::string& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A file written piece by piece arrives byte for byte: many small pieces,
+// one larger than a write block, and the target changes only at Commit.
+TEST(ReplacingFile, StreamsPiecesByteForByte)
+{
+    TempFolder folder("zynor-replace");
+    const std::string path = folder.File("strona.html");
+    WriteBytes(path, "stara");
+    std::string expected;
+    {
+        zynor::ReplacingFile file(path);
+        ASSERT_EQ(file.State(), ReplaceResult::Written);
+        const auto write = [&](const std::string& piece) {
+            expected += piece;
+            ASSERT_TRUE(file.Write(piece));
+        };
+        for (int i = 0; i < 300000; ++i)
+            write("<li>" + std::to_string(i) + "</li>\n\r\n");
+        write(std::string(9u << 20, 'x'));
+        write("koniec\r\n");
+        EXPECT_EQ(zynor::ReadWholeFile(path), "stara");
+        EXPECT_EQ(file.Commit(), ReplaceResult::Written);
+    }
+    EXPECT_EQ(zynor::ReadWholeFile(path), expected);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u) << "a temporary file was left behind";
+}
+
+// A write that fails half way (a file size limit stands in for a full disk)
+// and a file left without Commit both keep the old content and leave no
+// temporary file.
+TEST(ReplacingFile, FailedOrUncommittedWriteKeepsTheOldFile)
+{
+    TempFolder folder("zynor-replace");
+    const std::string path = folder.File("Zynor.txt");
+    WriteBytes(path, "ostatni wydruk");
+    {
+        zynor::ReplacingFile file(path);
+        file.Write("nowy");
+    }
+    EXPECT_EQ(zynor::ReadWholeFile(path), "ostatni wydruk");
+
+    rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 1u << 20;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    ReplaceResult result = ReplaceResult::Written;
+    {
+        zynor::ReplacingFile file(path);
+        for (int i = 0; i < 100 && file.Write(std::string(100000, 'y')); ++i) {
+        }
+        result = file.Commit();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(result, ReplaceResult::ShortWrite);
+    EXPECT_EQ(zynor::ReadWholeFile(path), "ostatni wydruk");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u) << "a temporary file was left behind";
+}
+
+// Within a batch each replace is whole at once; the wait for the disk comes
+// at Finish, which tells when a file could not be flushed.
+TEST(BatchedFlush, ReplacesAtOnceAndTellsWhatCouldNotBeFlushed)
+{
+    TempFolder folder("zynor-replace");
+    const std::string path = folder.File("konfiguracja.ini");
+    {
+        zynor::BatchedFlush flush;
+        EXPECT_EQ(ReplaceFile(path, "jeden"), ReplaceResult::Written);
+        EXPECT_EQ(ReplaceFile(path, "dwa"), ReplaceResult::Written);
+        EXPECT_EQ(zynor::ReadWholeFile(path), "dwa");
+        EXPECT_TRUE(flush.Finish());
+    }
+    {
+        zynor::BatchedFlush flush;
+        EXPECT_EQ(ReplaceFile(path, "trzy"), ReplaceResult::Written);
+        fs::remove(path);
+        EXPECT_FALSE(flush.Finish());
+    }
+    EXPECT_EQ(FilesIn(folder.Path()), 0u);
 }
 
 } // namespace

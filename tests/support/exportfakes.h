@@ -26,30 +26,42 @@ public:
     explicit FakeRows(std::vector<Row> rows) : m_rows(std::move(rows)) {}
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
     bool IsSelected(int row) const override { return m_rows.at(static_cast<std::size_t>(row)).selected; }
-    std::string Text(int row) const override { return m_rows.at(static_cast<std::size_t>(row)).text; }
+    std::string_view Text(int row) const override { return m_rows.at(static_cast<std::size_t>(row)).text; }
 
 private:
     std::vector<Row> m_rows;
 };
 
+// Keeps what it was given to print, as the printer would have read it.
 class RecordingPrinter final : public TextPrinter {
 public:
-    void PrintText(std::string_view bytes) override { printed.emplace_back(bytes); }
+    bool HasPrinter() const override { return true; }
+    void PrintFile(const std::string& path, ProgressSink&, MessagePump&) override
+    {
+        printed.push_back(ReadWholeFile(path));
+    }
     std::vector<std::string> printed;
 };
 
-// Keeps the print commands off the machine's printer.
+// A machine with no printer set up; it keeps the print commands off the
+// machine's own printer too.
 class NoPrinter final : public TextPrinter {
 public:
-    void PrintText(std::string_view) override {}
+    bool HasPrinter() const override { return false; }
+    void PrintFile(const std::string&, ProgressSink&, MessagePump&) override {}
 };
 
-// A machine with no printer set up.
-class MissingPrinter final : public TextPrinter {
+// A print job's progress and pump where nothing needs to be shown or served.
+class NoProgress final : public ProgressSink {
 public:
-    void PrintText(std::string_view) override { ++asked; }
-    bool HasPrinter() const override { return false; }
-    int asked = 0;
+    void Open(std::size_t) override {}
+    void Advance() override {}
+    void Close() override {}
+};
+
+class NoPump final : public MessagePump {
+public:
+    void Pump() override {}
 };
 
 class ScriptedNames final : public SaveNamePrompt {

@@ -14,12 +14,13 @@ namespace zynor::test {
 class PdfTextPrinter final : public TextPrinter {
 public:
     explicit PdfTextPrinter(std::string path) : m_path(std::move(path)) {}
-    void PrintText(std::string_view bytes) override
+    bool HasPrinter() const override { return true; }
+    void PrintFile(const std::string& path, ProgressSink& progress, MessagePump& pump) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(m_path));
-        RenderText(printer, bytes);
+        PrintTextFile(printer, path, progress, pump);
     }
 
 private:

@@ -256,7 +256,7 @@ private slots:
         QSignalSpy copy(Action(*window, "Kopiujzaznaczone2"), &QAction::triggered);
         QSignalSpy save(Action(*window, "Zapiszzaznaczonedopliku1"), &QAction::triggered);
         QSignalSpy print(Action(*window, "Drukujzaznaczone2"), &QAction::triggered);
-        window->SetPrinter(std::make_unique<NoPrinter>());
+        window->SetPrinter(std::make_unique<RecordingPrinter>());
         int fontDialogs = 0;
         const FontChooserHookGuard fontChooser([&](const QFont&) {
             ++fontDialogs;

@@ -10,6 +10,7 @@
 #include "tests/support/platformhooks.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
+#include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -151,14 +154,14 @@ private slots:
         folder.CopyShippedTemplate();
         auto window = ListingWindow(folder);
         QVERIFY(window);
-        auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
-        QVERIFY(dialog);
         window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("gęś <i>"));
         SelectRows(*window, {7, 1});
         const std::string page = folder.Path() + "wyniki.html";
+        // The dialog is made when it is first needed, and kept.
         const auto answerDialog = [&](const QString& name) {
-            QTimer::singleShot(0, dialog, [dialog, name] {
-                QVERIFY(dialog->isVisible());
+            QTimer::singleShot(0, window.get(), [&window, name] {
+                auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+                QVERIFY(dialog != nullptr && dialog->isVisible());
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 edit->setText(name);
                 QTest::keyClick(edit, Qt::Key_Return);
@@ -221,16 +224,13 @@ private slots:
         AppFolder folder(Quotes());
         auto window = ListingWindow(folder);
         QVERIFY(window);
-        auto printer = std::make_unique<MissingPrinter>();
-        MissingPrinter& missing = *printer;
-        window->SetPrinter(std::move(printer));
+        window->SetPrinter(std::make_unique<NoPrinter>());
         SelectRows(*window, {3});
         MessageRecorder messages;
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
 
         const std::string printFile = folder.Path() + "Zynor.txt";
         QVERIFY(ReadBytes(printFile).starts_with(ToCp1250(Quotes()[3]) + "\r\n"));
-        QCOMPARE(missing.asked, 1);
         QCOMPARE(messages.asked.size(), 1u);
         QCOMPARE(messages.asked[0].caption, ApplicationTitle().toStdString());
         QCOMPARE(messages.asked[0].text,
@@ -241,6 +241,58 @@ private slots:
         window->SetPrinter(std::make_unique<RecordingPrinter>());
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(messages.asked.size(), 1u);
+    }
+
+    // A print job lays out and sends page after page with the wait window
+    // up (its maximum the page count) and the window served; meanwhile the
+    // program counts as busy, so a close request is refused as during a scan.
+    void printingShowsPagesAndRefusesClosing()
+    {
+        QStringList quotes;
+        for (int i = 0; i < 400; ++i)
+            quotes << QStringLiteral("Cytat %1: zażółć gęślą jaźń").arg(i);
+        AppFolder folder(quotes);
+        auto window = ListingWindow(folder);
+        QVERIFY(window);
+        const std::string pdf = folder.Path() + "wydruk.pdf";
+        window->SetPrinter(std::make_unique<PdfTextPrinter>(pdf));
+        window->ResultList().selectAll();
+        const PumpAtEveryChance eager;
+        MessageRecorder messages;
+
+        int maximum = 0;
+        bool busy = false;
+        bool asked = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, window.get(), [&] {
+            if (zaczekaj == nullptr)
+                return;
+            maximum = zaczekaj->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum();
+            busy = window->IsBusy();
+            if (!asked) {
+                asked = true;
+                window->close();
+            }
+        });
+        probe.start(0);
+        QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
+        probe.stop();
+
+        QVERIFY(asked);
+        QVERIFY(busy);
+        QVERIFY(window->isVisible());
+        QCOMPARE(messages.asked.size(), 1u);
+        QCOMPARE(messages.asked[0].text, std::string("Program pracuje ..."));
+        QVERIFY(!window->IsBusy());
+        QVERIFY(zaczekaj == nullptr);
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        QVERIFY(pages.hasMatch());
+        QVERIFY(pages.captured(1).toInt() > 1);
+        QCOMPARE(maximum, pages.captured(1).toInt());
     }
 
     void printsPolishLettersIntoAPdf()

@@ -2,12 +2,14 @@
 // "SaveDialog1" and the question whether to replace a file.
 
 #include "platform/messagebox.h"
+#include "platform/userpaths.h"
 #include "tests/support/platformhooks.h"
 #include "tests/support/tempfolder.h"
 #include "ui/messageboxquestion.h"
 #include "ui/savedialogprompt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 using namespace zynor;
@@ -50,12 +53,26 @@ private slots:
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
 
+        // The window's prompt makes its own dialog at the first question and
+        // keeps it; for a shared install it opens in the user's home folder.
         test::TempFolder folder("zynor-savedialog");
         const QString typed = QString::fromStdString(folder.Path()) + QStringLiteral("wyniki żółte");
-        SaveDialogPrompt prompt(*dialog);
+        const UserPaths shared("/opt/zynor/", false, [&](const char* name) -> std::optional<std::string> {
+            if (std::string_view(name) == "HOME")
+                return folder.Path();
+            return std::nullopt;
+        });
+        QWidget window;
+        SaveDialogPrompt prompt(window, shared);
+        QVERIFY(window.findChild<QFileDialog*>() == nullptr);
 
+        QFileDialog* asked = nullptr;
         WhenModalOpens([&](QWidget& modal) {
-            QCOMPARE(&modal, dialog);
+            asked = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(asked != nullptr);
+            QCOMPARE(asked->objectName(), QStringLiteral("SaveDialog1"));
+            QCOMPARE(asked->parent(), &window);
+            QCOMPARE(asked->directory().absolutePath(), QDir(QString::fromStdString(folder.Path())).absolutePath());
             auto* edit = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit != nullptr);
             edit->setText(typed);
@@ -64,9 +81,10 @@ private slots:
         QCOMPARE(prompt.AskSaveName(), std::optional<std::string>(typed.toStdString()));
 
         QStringList offered;
-        WhenModalOpens([&](QWidget&) {
-            offered = dialog->selectedFiles();
-            dialog->reject();
+        WhenModalOpens([&](QWidget& modal) {
+            QCOMPARE(&modal, asked);
+            offered = asked->selectedFiles();
+            asked->reject();
         });
         QCOMPARE(prompt.AskSaveName(), std::nullopt);
         QCOMPARE(offered, QStringList{typed});

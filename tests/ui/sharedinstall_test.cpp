@@ -77,9 +77,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(reports.reports,
                  std::vector<std::string>{"Cannot open file " + program.Path() + "dane/cytaty/cytaty.dbc."});
-        const auto* dialog = window->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
-        QVERIFY(dialog);
-        QCOMPARE(dialog->directory().absolutePath(), QDir(QString::fromStdString(user.File("home"))).absolutePath());
+        QCOMPARE(QDir(QString::fromStdString(window->Paths().SaveFolder())).absolutePath(),
+                 QDir(QString::fromStdString(user.File("home"))).absolutePath());
 
         auto printer = std::make_unique<RecordingPrinter>();
         RecordingPrinter& printed = *printer;
