@@ -285,17 +285,27 @@ void Html(zynor::TMainFrm& window, const std::string& file)
     PutInt("file_bytes", FileSize(file + ".html"));
 }
 
+// A printer that takes the job and prints nothing: the figure is the print
+// file, and a machine without a printer would otherwise stop at the message
+// that says so.
+class SilentPrinter final : public zynor::TextPrinter {
+public:
+    bool HasPrinter() const override { return true; }
+    void PrintFile(const std::string&, zynor::ProgressSink&, zynor::MessagePump&) override {}
+};
+
 void Print(zynor::TMainFrm& window)
 {
     ListAll(window);
     SelectAll(window);
+    window.SetPrinter(std::make_unique<SilentPrinter>());
     PutInt("text_bytes", SelectedTextBytes(window));
     const PeakGrowth peak;
     StallWatch stalls;
     Put("seconds", TimeCommand([&] { Action(window, "Drukujzaznaczone2")->trigger(); }));
     Put("stall", stalls.LongestSeconds());
     PutInt("peak_growth", peak.Bytes());
-    PutInt("file_bytes", FileSize(window.AppDir() + "Zynor.txt"));
+    PutInt("file_bytes", FileSize(window.Paths().PrintFile()));
 }
 
 // Printing itself, on a printer that writes a PDF: the first rows of the

@@ -14,11 +14,9 @@ namespace zynor {
 // its first NUL, and its last line closes the file and is never a quotation.
 //
 // For a tool that searches a large file once: one pass over the text and no
-// table of lines. The finder runs over the text a block at a time, right
-// after the block has been searched for a NUL, and a line's ends are looked
-// for only around a match. blockSize is for tests of the block edges.
+// table of lines. The finder runs over the whole text, the text's first NUL
+// is looked for only up to each match, and a line's ends only around it.
 void ForEachMatchingQuotation(std::string_view text, std::string_view phrase, SearchRule rule,
-                              const std::function<void(std::size_t offset, std::size_t length)>& onLine,
-                              std::size_t blockSize = 256 * 1024);
+                              const std::function<void(std::size_t offset, std::size_t length)>& onLine);
 
 } // namespace zynor

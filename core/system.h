@@ -45,13 +45,15 @@ bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& conten
 // from the system's file cache, so a hundred megabytes are there at once
 // instead of after a copy. The buffer keeps the file open for
 // KeepMappingPrivate. False when the file does not open, is empty or is not a
-// regular file; the caller reads it then.
+// regular file; the caller reads it then. A file read in one pass from start
+// to end (a tool's search) says so with OncePass.
 //
 // Another program may cut the file short while it is mapped, and reading a
 // page past its new end faults. Such a fault never crashes the program: the
 // page reads as zeros from then on, unless EndOnMappedFileFault said
 // otherwise.
-bool MapFileContents(const std::string& path, TextBuffer& contents);
+enum class MappedReading { AnyOrder, OncePass };
+bool MapFileContents(const std::string& path, TextBuffer& contents, MappedReading reading = MappedReading::AnyOrder);
 
 // Replaces the pages of a mapped file from offset on (bytes of them, offset a
 // multiple of the page size) with the program's own copy, read from the open

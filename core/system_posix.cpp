@@ -200,7 +200,7 @@ void ForgetMapping(const char* data)
 
 } // namespace
 
-bool MapFileContents(const std::string& path, TextBuffer& contents)
+bool MapFileContents(const std::string& path, TextBuffer& contents, MappedReading reading)
 {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
@@ -218,6 +218,10 @@ bool MapFileContents(const std::string& path, TextBuffer& contents)
         ::close(file);
         return false;
     }
+    // Read once from start to end, the pages come in long runs ahead of the
+    // reader, which makes a single pass over a large file markedly faster.
+    if (reading == MappedReading::OncePass)
+        ::madvise(data, size, MADV_SEQUENTIAL);
     RememberMapping(static_cast<char*>(data), size);
     contents = TextBuffer::Mapping(static_cast<char*>(data), size, file);
     return true;

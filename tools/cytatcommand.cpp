@@ -243,7 +243,7 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
     TextBuffer text;
     if (file == "-")
         text = ReadStream(world.in);
-    else if (!MapFileContents(file, text) && !ReadFileContents(file, FileKind::AnyStream, text))
+    else if (!MapFileContents(file, text, MappedReading::OncePass) && !ReadFileContents(file, FileKind::AnyStream, text))
         return Fail(world, "Cannot open file " + file);
     const std::string_view bytes = text.View();
 

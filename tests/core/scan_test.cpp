@@ -317,8 +317,7 @@ TEST(SearchWithoutPolishLetters, FastSearchAgreesWithThePlainOne)
 
 // The one-pass search of a whole quote file (the terminal's) gives the lines
 // of the collection's search, under both rules, on random text with NULs and
-// every kind of line end, whatever the size of the blocks it looks for a NUL
-// in.
+// every kind of line end.
 TEST(MatchingQuotations, AgreeWithTheCollectionsSearch)
 {
     const std::string alphabet = "aA\xB9\xA5lL\xB3 \r\n\0"s;
@@ -339,8 +338,7 @@ TEST(MatchingQuotations, AgreeWithTheCollectionsSearch)
             expected.push_back(baza.Spans()[line]);
         std::vector<zynor::LineSpan> found;
         zynor::ForEachMatchingQuotation(
-            text, query, rule, [&](std::size_t offset, std::size_t length) { found.push_back({offset, length}); },
-            1 + pick(40));
+            text, query, rule, [&](std::size_t offset, std::size_t length) { found.push_back({offset, length}); });
         ASSERT_EQ(found.size(), expected.size()) << "round " << round << testing::PrintToString(text);
         for (std::size_t k = 0; k < found.size(); ++k) {
             ASSERT_EQ(found[k].offset, expected[k].offset) << "round " << round;
