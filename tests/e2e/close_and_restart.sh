@@ -52,9 +52,7 @@ PY
 
 # --- first run: search, copy, move, close with confirmation ---------------
 show_program
-xdotool key --clearmodifiers alt+w
-xdotool type --delay 30 "$PHRASE"
-xdotool key Return
+search_for "$PHRASE"
 
 EXPECTED="$(expected_clipboard; echo .)"
 expect_copied_rows "$EXPECTED" "the clipboard does not hold exactly the quotations with \"$PHRASE\""

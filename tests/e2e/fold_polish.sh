@@ -58,9 +58,7 @@ PY
 search_and_check() {
     local expected
     expected="$(expected_rows "$1" "$2"; echo .)"
-    printf '%s' "$1" | xclip -selection clipboard
-    xdotool key --clearmodifiers alt+w
-    xdotool key --clearmodifiers ctrl+a ctrl+v Return
+    search_for "$1"
     expect_copied_rows "$expected" "searching \"$1\" with the entry $2 did not list the expected rows"
     echo "search \"$1\", entry $2: $(printf '%s' "${expected%.}" | grep -c .) rows as expected"
 }

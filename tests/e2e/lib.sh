@@ -126,6 +126,16 @@ ini_value() {
     tr -d '\r' <"$INI" | sed -n "/^\[${2:-MainFrm}\]/,/^\[/s/^$1=//p" | head -n 1
 }
 
+# Puts TEXT into the search box and searches. The text is pasted rather than
+# typed: xdotool types a letter outside the keyboard map (ł, ć) by remapping
+# a key for a moment, and on a busy machine the program may read the key
+# before the new map and get no letter at all.
+search_for() {
+    printf '%s' "$1" | xclip -selection clipboard
+    xdotool key --clearmodifiers alt+w
+    xdotool key --clearmodifiers ctrl+a ctrl+v Return
+}
+
 # Selects every row of the list and copies them; true when the clipboard
 # then holds EXPECTED (text with a trailing "." added, as command
 # substitution would drop final line ends).
