@@ -125,9 +125,7 @@ LAUNCH=("${RUNAS[@]}" "$ROOT/usr/bin/zynor")
 show_program
 # Started through its link, the program still finds its data folder: a
 # search lists what zynor-cytat finds in the shipped collection.
-xdotool key --clearmodifiers alt+w
-xdotool type --delay 30 przyjaciel
-xdotool key Return
+search_for przyjaciel
 EXPECTED="$(LC_ALL=C.UTF-8 "${RUNAS[@]}" "$ROOT/usr/bin/zynor-cytat" -m przyjaciel | sed 's/$/\r/'; echo .)"
 [ "$(printf '%s' "$EXPECTED" | grep -c przyjaciel)" -gt 0 ] || fail "zynor-cytat finds no \"przyjaciel\""
 expect_copied_rows "$EXPECTED" "the window's search does not list the shipped collection's quotations"
