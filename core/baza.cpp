@@ -16,14 +16,6 @@ Baza::~Baza()
     FinishOwnCopy();
 }
 
-Baza::Baza(Baza&& other) noexcept
-    : m_text(std::move(other.m_text)),
-      m_spans(std::move(other.m_spans)),
-      m_ownCopy(std::move(other.m_ownCopy)),
-      m_stopCopy(std::move(other.m_stopCopy))
-{
-}
-
 Baza& Baza::operator=(Baza&& other) noexcept
 {
     if (this != &other) {

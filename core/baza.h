@@ -28,7 +28,7 @@ class Baza final {
 public:
     Baza() = default;
     ~Baza();
-    Baza(Baza&& other) noexcept;
+    Baza(Baza&& other) noexcept = default;
     Baza& operator=(Baza&& other) noexcept;
 
     // Replaces the content with the lines of the file. Fails with

@@ -95,6 +95,13 @@ void ForEachLine(std::string_view text, OnLine&& onLine, NulByte nul = NulByte::
         onLine(start, text.size() - start);
 }
 
+// Lines never hold CR, LF or NUL, so a phrase holding one is in no line of
+// a quote file.
+inline bool CanMatchALine(std::string_view phrase)
+{
+    return phrase.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 std::vector<LineSpan> SplitLineSpans(std::string_view text);
 LineList ReadLines(std::string_view text);
 std::string TextForm(const LineList& lines);

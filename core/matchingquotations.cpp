@@ -3,7 +3,6 @@
 #include "core/foldedfinder.h"
 #include "core/linelist.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace zynor {
@@ -34,9 +33,8 @@ void ForEachMatchingQuotation(std::string_view text, std::string_view phrase, Se
         ForEachQuotation(text, onLine);
         return;
     }
-    // A line holds no line end and the text no NUL, so such a phrase is in
-    // no quotation; and so a match lies inside one line, before the first NUL.
-    if (phrase.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    // And so a match lies inside one line, before the first NUL.
+    if (!CanMatchALine(phrase))
         return;
 
     // The finder runs over the whole text; the text's first NUL is looked for

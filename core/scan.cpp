@@ -1,16 +1,11 @@
 #include "core/scan.h"
 
 #include "core/foldedfinder.h"
+#include "core/linelist.h"
 
 namespace zynor {
 
 namespace {
-
-// Lines never hold these bytes, so a query holding one matches no line.
-bool CanMatchALine(std::string_view query)
-{
-    return query.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
 
 void ListAll(std::size_t quotations, const ScanContext& context)
 {

@@ -37,6 +37,8 @@ public:
         return *this;
     }
     int get() const { return m_fd; }
+    // Hands the descriptor to a new owner, which closes it.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -202,28 +204,23 @@ void ForgetMapping(const char* data)
 
 bool MapFileContents(const std::string& path, TextBuffer& contents, MappedReading reading)
 {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    FileHandle file(-1);
     struct stat info {};
-    if (file < 0 || ::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
-        if (file >= 0)
-            ::close(file);
+    if (!OpenForReading(path, FileKind::RegularOnly, file, info) || info.st_size <= 0)
         return false;
-    }
     const auto size = static_cast<std::size_t>(info.st_size);
     WatchMappedFileFaults();
     // Not populated at once: that would hold the process's memory map for
     // the whole file while the window, built meanwhile, waits to map its own.
-    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-    if (data == MAP_FAILED) {
-        ::close(file);
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
+    if (data == MAP_FAILED)
         return false;
-    }
     // Read once from start to end, the pages come in long runs ahead of the
     // reader, which makes a single pass over a large file markedly faster.
     if (reading == MappedReading::OncePass)
         ::madvise(data, size, MADV_SEQUENTIAL);
     RememberMapping(static_cast<char*>(data), size);
-    contents = TextBuffer::Mapping(static_cast<char*>(data), size, file);
+    contents = TextBuffer::Mapping(static_cast<char*>(data), size, file.release());
     return true;
 }
 
@@ -233,8 +230,7 @@ void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t by
     // the file's pages in one step, so a reader of the collection meanwhile
     // sees the same bytes throughout. Truncating a file takes its pages away
     // even from private mappings; memory of the program's own stays.
-    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t whole = (bytes + pageSize - 1) / pageSize * pageSize;
+    const std::size_t whole = (bytes + s_pageSize - 1) / s_pageSize * s_pageSize;
     void* own = ::mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (own == MAP_FAILED)
         return;

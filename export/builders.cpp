@@ -97,8 +97,24 @@ void AppendEscapedHtml(ByteSink& out, std::string_view text)
     out.Append(text.substr(start));
 }
 
+// Only counts what would be written.
+class SizeSink final : public ByteSink {
+public:
+    void Append(std::string_view bytes) override { size += bytes.size(); }
+    std::size_t size = 0;
+};
+
+} // namespace
+
+std::size_t ClipboardTextSize(const RowSource& rows)
+{
+    SizeSink sink;
+    BuildClipboardText(rows, sink);
+    return sink.size;
+}
+
 // The text form of the selected rows: each followed by CR LF.
-void AppendSelectedLines(const RowSource& rows, ByteSink& out)
+void BuildClipboardText(const RowSource& rows, ByteSink& out)
 {
     ForEachSelectedRow(rows, [&out](std::string_view text) {
         out.Append(text);
@@ -106,23 +122,9 @@ void AppendSelectedLines(const RowSource& rows, ByteSink& out)
     });
 }
 
-} // namespace
-
-std::size_t ClipboardTextSize(const RowSource& rows)
-{
-    std::size_t size = 0;
-    ForEachSelectedRow(rows, [&size](std::string_view text) { size += text.size() + kLineEnd.size(); });
-    return size;
-}
-
-void BuildClipboardText(const RowSource& rows, ByteSink& out)
-{
-    AppendSelectedLines(rows, out);
-}
-
 void BuildPrintLines(const RowSource& rows, ByteSink& out)
 {
-    AppendSelectedLines(rows, out);
+    BuildClipboardText(rows, out);
     out.Append(PrintFooter());
     out.Append(kLineEnd);
 }

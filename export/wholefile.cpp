@@ -4,13 +4,6 @@
 
 namespace zynor {
 
-void WriteWholeFile(const std::string& path, std::string_view bytes)
-{
-    StreamedFile file(path);
-    file.Append(bytes);
-    file.Commit();
-}
-
 StreamedFile::StreamedFile(const std::string& path) : m_path(path), m_file(path)
 {
     if (m_file.State() != ReplaceResult::Written)

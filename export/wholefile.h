@@ -8,14 +8,11 @@
 
 namespace zynor {
 
-// Writes bytes as the whole new content of path through a temporary file, so
-// a failed write leaves an existing file as it was. Fails with "Cannot create
-// file <path>" or "Stream write error".
-void WriteWholeFile(const std::string& path, std::string_view bytes);
-
-// The same for a text written piece by piece: "Cannot create file <path>"
-// comes at once, before anything is written; "Stream write error" as soon as
-// a block does not fit on the disk. The file changes only at Commit().
+// A file's whole new content written piece by piece through a temporary
+// file, so a failed write leaves an existing file as it was. "Cannot create
+// file <path>" comes at once, before anything is written; "Stream write
+// error" as soon as a block does not fit on the disk. The file changes only
+// at Commit().
 class StreamedFile final : public ByteSink {
 public:
     explicit StreamedFile(const std::string& path);

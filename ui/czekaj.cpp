@@ -92,18 +92,8 @@ void Tzaczekaj::Open(std::size_t maximum)
     repaint();
 }
 
-void Tzaczekaj::Finish()
-{
-    m_finishing = true;
-    close();
-}
-
 void Tzaczekaj::closeEvent(QCloseEvent* event)
 {
-    if (m_finishing) {
-        event->accept();
-        return;
-    }
     event->ignore();
     if (m_closeTarget)
         QMetaObject::invokeMethod(

@@ -16,8 +16,8 @@ class BlockProgressBar;
 // listing runs: a picture, "Trwa ładowanie danych..." and a progress bar in
 // blocks. It grows beyond its designed size when the text needs it.
 //
-// Only the listing that opened it ends it (Finish). A close asked by a key or
-// the window manager goes to closeTarget's close request instead, which
+// Only the listing that opened it ends it, by deleting it. A close asked by a
+// key or the window manager goes to closeTarget's close request instead, which
 // answers that the program is working.
 class Tzaczekaj final : public QWidget {
     Q_OBJECT
@@ -34,9 +34,6 @@ public:
     std::size_t Position() const { return m_position; }
     void ShowPosition();
 
-    // Closes the window for good, at the end of the listing.
-    void Finish();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -44,7 +41,6 @@ private:
     void FitToText();
 
     QPointer<QWidget> m_closeTarget;
-    bool m_finishing = false;
     QLabel* m_label;
     QLabel* m_image;
     QFrame* m_bevel;

@@ -34,7 +34,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -52,6 +51,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace zynor {
 
@@ -152,9 +152,9 @@ TMainFrm::TMainFrm(std::optional<std::string> appDir, QWidget* parent)
 
 TMainFrm::~TMainFrm() = default;
 
-void TMainFrm::SetPumpIntervalMs(int milliseconds)
+int TMainFrm::SetPumpIntervalMs(int milliseconds)
 {
-    s_pumpIntervalMs = milliseconds;
+    return std::exchange(s_pumpIntervalMs, milliseconds);
 }
 
 void TMainFrm::CreateComponents()
@@ -572,9 +572,8 @@ void TMainFrm::DrukujZaznaczone()
     WaitProgress progress(*this);
     EventPump pump(*m_model, s_pumpIntervalMs);
     if (!PrintSelected(ResultRows(*m_wyniki), printFile, *m_printer, progress, pump)) {
-        const std::string path = QDir::toNativeSeparators(QString::fromStdString(printFile)).toStdString();
         ShowMessage(this, MessageRequest{ApplicationTitle().toStdString(),
-                                         "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + path + ".",
+                                         "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + printFile + ".",
                                          MessageIcon::Information, MessageButtons::Ok});
     }
 }

@@ -58,8 +58,9 @@ public:
     bool IsBusy() const;
     PreviewPane& Preview() const { return *m_memo; }
 
-    // The message pump services the event loop this often during a scan.
-    static void SetPumpIntervalMs(int milliseconds);
+    // The message pump services the event loop this often during a scan;
+    // returns the interval it had.
+    static int SetPumpIntervalMs(int milliseconds);
 
     // Tests answer the save dialog and print into a PDF through these.
     void SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt);

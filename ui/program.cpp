@@ -12,21 +12,31 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace zynor {
 
 int RunProgram(int& argc, char** argv, const ProgramOptions& options)
 {
     // The window's own steps take the collection in their order (LadujDane in
     // FormCreate); reading it meanwhile saves the wait.
-    const std::string folder = options.appDir ? *options.appDir : ExecutableFolder();
-    if (!folder.empty())
-        PreloadCollection(UserPaths::ForProgram(folder).Collection());
+    // The window is handed the same folder, so both read the same file.
+    std::optional<std::string> folder = options.appDir;
+    if (!folder) {
+        std::string own = ExecutableFolder();
+        if (!own.empty())
+            folder = std::move(own);
+    }
+    if (folder)
+        PreloadCollection(UserPaths::ForProgram(*folder).Collection());
     ZynorApplication app(argc, argv);
     QTranslator standardButtons;
     if (standardButtons.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&standardButtons);
     try {
-        TMainFrm mainFrm(options.appDir);
+        TMainFrm mainFrm(folder);
         // The about box is made hidden as soon as the window has been painted,
         // long before anyone can ask for it; the window owns it.
         QObject::connect(&mainFrm, &TMainFrm::Painted, &mainFrm, [&mainFrm] { new Tabout(&mainFrm); },

@@ -80,7 +80,6 @@ void WaitProgress::Close()
 {
     if (!m_window)
         return;
-    m_window->Finish();
     delete m_window;
     if (zaczekaj == m_window)
         zaczekaj = m_outer;

@@ -43,10 +43,13 @@ void SelectRows(TMainFrm& window, std::initializer_list<int> rows);
 // interval holds again.
 class PumpAtEveryChance final {
 public:
-    PumpAtEveryChance() { TMainFrm::SetPumpIntervalMs(0); }
-    ~PumpAtEveryChance() { TMainFrm::SetPumpIntervalMs(10); }
+    PumpAtEveryChance() : m_interval(TMainFrm::SetPumpIntervalMs(0)) {}
+    ~PumpAtEveryChance() { TMainFrm::SetPumpIntervalMs(m_interval); }
     PumpAtEveryChance(const PumpAtEveryChance&) = delete;
     PumpAtEveryChance& operator=(const PumpAtEveryChance&) = delete;
+
+private:
+    int m_interval;
 };
 
 } // namespace zynor::test
