@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,7 +131,7 @@ private slots:
             printer.PrintFile(text, record, record);
         }
         QVERIFY(record.opened.empty());
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+        QCOMPARE(test::FilesIn(folder.Path()), std::size_t{1});
     }
 };
 
