@@ -3,15 +3,18 @@
 // median of several runs of each, taken in turns, the first run counted.
 // Ends with one line per figure: name value target ok|FAIL.
 
+#include "bench/benchfigures.h"
 #include "bench/benchphrases.h"
 #include "bench/runprocess.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using zynor::bench::Figure;
+using zynor::bench::Median;
 
 namespace {
 
@@ -28,19 +31,6 @@ Timed TimeProcess(const std::vector<std::string>& args, const std::vector<std::s
     std::string output = zynor::bench::RunProcess(args, extraEnv);
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), std::move(output)};
 }
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-struct Figure {
-    std::string name;
-    double value;
-    double target;
-    bool ok;
-};
 
 } // namespace
 
@@ -98,14 +88,9 @@ int main(int argc, char** argv)
                     search.name, phrase.c_str(), o * 1000, std::strtol(oursCount.c_str(), nullptr, 10), g * 1000,
                     std::strtol(grepCount.c_str(), nullptr, 10), r * 1000, std::strtol(rgCount.c_str(), nullptr, 10),
                     sameCount ? "" : "  COUNTS DIFFER");
-        figures.push_back({std::string("cytat_") + search.name + "_vs_rg", o / r, 1.0, sameCount && o <= 1.0 * r});
-        figures.push_back({std::string("cytat_") + search.name + "_vs_grep", o / g, 0.7, sameCount && o <= 0.7 * g});
+        figures.push_back({std::string("cytat_") + search.name + "_vs_rg", o / r, 1.0, sameCount});
+        figures.push_back({std::string("cytat_") + search.name + "_vs_grep", o / g, 0.7, sameCount});
     }
 
-    bool allOk = true;
-    for (const auto& f : figures) {
-        std::printf("%s %.3f %.3f %s\n", f.name.c_str(), f.value, f.target, f.ok ? "ok" : "FAIL");
-        allOk = allOk && f.ok;
-    }
-    return allOk ? 0 : 1;
+    return zynor::bench::PrintFigures(figures) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // against the file's size. Ends with one line per figure:
 // name value target ok|FAIL.
 
+#include "bench/benchfigures.h"
 #include "bench/benchphrases.h"
 #include "bench/runprocess.h"
 #include "core/baza.h"
@@ -18,6 +19,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using zynor::bench::Figure;
 
 namespace {
 
@@ -89,13 +92,6 @@ private:
     std::string m_text;
 };
 
-struct Figure {
-    std::string name;
-    double value;
-    double target;
-    bool ok;
-};
-
 double Ms(double seconds) { return seconds * 1000.0; }
 
 } // namespace
@@ -133,7 +129,7 @@ int main(int argc, char** argv)
     std::printf("collection: %s, %.1f MB, %zu lines (wc -l: %s)\n", path.c_str(), fileBytes / 1e6, baza.Count(),
                 wcOutput.substr(0, wcOutput.find(' ')).c_str());
     std::printf("load: %.1f ms, wc -l: %.1f ms\n", Ms(load), Ms(wc));
-    figures.push_back({"load_vs_wc_l", load / wc, 3.0, load <= 3.0 * wc});
+    figures.push_back({"load_vs_wc_l", load / wc, 3.0});
 
     // FiltrujDane against grep.
     Rows rows;
@@ -167,8 +163,7 @@ int main(int argc, char** argv)
         std::printf("search %s \"%s\": %.1f ms, %zu rows; grep -c -i -F: %.1f ms, %zu lines%s\n", search.name,
                     phrase.c_str(), Ms(scan), rows.Count(), Ms(grep), grepCount,
                     sameCount ? "" : "  COUNTS DIFFER");
-        figures.push_back({std::string("search_") + search.name + "_vs_grep", scan / grep, 0.5,
-                           sameCount && scan <= 0.5 * grep});
+        figures.push_back({std::string("search_") + search.name + "_vs_grep", scan / grep, 0.5, sameCount});
     }
 
     // The search without Polish letters against the usual one: the same
@@ -203,20 +198,16 @@ int main(int argc, char** argv)
         std::printf("search %s \"%s\" without Polish letters: %.1f ms, %zu rows; \"%s\" as usual: %.1f ms, %zu rows\n",
                     search.name, phrase.c_str(), Ms(times.ours), foldedRows, written.c_str(), Ms(times.tool),
                     exactRows);
+        // Without Polish letters a search finds at least what the usual one does.
         figures.push_back({std::string("search_") + search.name + "_folded_vs_exact", times.ours / times.tool, 1.5,
-                           foldedRows >= exactRows && times.ours <= 1.5 * times.tool});
+                           foldedRows >= exactRows});
     }
 
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
     std::printf("peak memory: %.1f MB for a %.1f MB file\n", peak / 1e6, fileBytes / 1e6);
-    figures.push_back({"peak_memory_vs_file", peak / fileBytes, 1.3, peak <= 1.3 * fileBytes});
+    figures.push_back({"peak_memory_vs_file", peak / fileBytes, 1.3});
 
-    bool allOk = true;
-    for (const auto& f : figures) {
-        std::printf("%s %.3f %.3f %s\n", f.name.c_str(), f.value, f.target, f.ok ? "ok" : "FAIL");
-        allOk = allOk && f.ok;
-    }
-    return allOk ? 0 : 1;
+    return zynor::bench::PrintFigures(figures) ? 0 : 1;
 }

@@ -9,6 +9,9 @@
 // run is printed beside it. Start-up is set against zynor_benchminimal.
 // Ends with lines "name value target ok|FAIL".
 
+#include "bench/benchclock.h"
+#include "bench/benchfigures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,29 +23,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+using zynor::bench::Figure;
+using zynor::bench::NowNs;
+
 namespace {
 
 constexpr int kRuns = 5;
-
-std::int64_t NowNs()
-{
-    timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-struct Figure {
-    std::string name;
-    double value;
-    double target;
-};
 
 using Values = std::map<std::string, double>;
 
@@ -153,9 +145,7 @@ struct Series {
     std::vector<double> values;
     double Median() const
     {
-        std::vector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 1e9 : sorted[sorted.size() / 2];
+        return values.empty() ? 1e9 : zynor::bench::Median(values);
     }
     double Worst() const { return values.empty() ? 1e9 : *std::max_element(values.begin(), values.end()); }
 };
@@ -416,11 +406,6 @@ int main(int argc, char* argv[])
         figures.push_back({"ui_long_line_preview_s", seconds.Median(), 0.5});
     }
 
-    bool ok = !failed;
-    for (const Figure& f : figures) {
-        const bool good = f.value <= f.target;
-        ok = ok && good;
-        std::printf("%s %.3f %.3f %s\n", f.name.c_str(), f.value, f.target, good ? "ok" : "FAIL");
-    }
-    return ok ? 0 : 1;
+    const bool ok = zynor::bench::PrintFigures(figures);
+    return ok && !failed ? 0 : 1;
 }

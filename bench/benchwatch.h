@@ -3,6 +3,8 @@
 // What the window benchmark's helper programs share: the clock the driver
 // also reads, the figures' output, the process's memory and the first paint.
 
+#include "bench/benchclock.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -11,21 +13,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 
 namespace zynor::bench {
-
-// The system's monotonic clock, the same in every process.
-inline std::int64_t NowNs()
-{
-    timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 inline void Put(const char* key, double value)
 {

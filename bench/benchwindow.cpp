@@ -26,38 +26,34 @@
 #include "platform/codec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "tests/support/exportfakes.h"
+#include "tests/support/pdftextprinter.h"
 #include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/previewpane.h"
 #include "ui/program.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
-#include "ui/zynorapplication.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPrinter>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 using namespace zynor::bench;
@@ -158,31 +154,6 @@ void SelectAll(zynor::TMainFrm& window)
     Settle(200);
 }
 
-class FixedName final : public zynor::SaveNamePrompt {
-public:
-    explicit FixedName(std::string name) : m_name(std::move(name)) {}
-    std::optional<std::string> AskSaveName() override { return m_name; }
-
-private:
-    std::string m_name;
-};
-
-class PdfPrinter final : public zynor::TextPrinter {
-public:
-    explicit PdfPrinter(std::string path) : m_path(std::move(path)) {}
-    bool HasPrinter() const override { return true; }
-    void PrintFile(const std::string& path, zynor::ProgressSink& progress, zynor::MessagePump& pump) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(m_path));
-        zynor::PrintTextFile(printer, path, progress, pump);
-    }
-
-private:
-    std::string m_path;
-};
-
 long long FileSize(const std::string& path)
 {
     return QFile(QString::fromStdString(path)).size();
@@ -276,7 +247,7 @@ void Html(zynor::TMainFrm& window, const std::string& file)
     ListAll(window);
     SelectAll(window);
     PutInt("text_bytes", SelectedTextBytes(window));
-    window.SetSaveNamePrompt(std::make_unique<FixedName>(file));
+    window.SetSaveNamePrompt(std::make_unique<zynor::test::ScriptedNames>(file));
     const PeakGrowth peak;
     StallWatch stalls;
     Put("seconds", TimeCommand([&] { Action(window, "Zapiszzaznaczonedopliku1")->trigger(); }));
@@ -319,7 +290,7 @@ void Printing(zynor::TMainFrm& window, const std::string& pdf)
         QItemSelection(window.Results().index(0), window.Results().index(kRows - 1)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     Settle(200);
-    window.SetPrinter(std::make_unique<PdfPrinter>(pdf));
+    window.SetPrinter(std::make_unique<zynor::test::PdfTextPrinter>(pdf));
     StallWatch stalls;
     std::size_t maximum = 0;
     QTimer peek;

@@ -6,11 +6,10 @@
 #include "core/error.h"
 #include "core/scan.h"
 #include "fuzz/reference.h"
+#include "tests/support/tempfolder.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -76,22 +75,6 @@ private:
 // The file the body is written to, in a folder of this process removed at exit.
 class QuoteFile final {
 public:
-    QuoteFile()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zynor-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        m_folder = pattern;
-        m_path = pattern + "/cytaty.dbc";
-    }
-    ~QuoteFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    QuoteFile(const QuoteFile&) = delete;
-    QuoteFile& operator=(const QuoteFile&) = delete;
-
     const std::string& Write(std::string_view bytes) const
     {
         // A fresh file each time: truncating one that holds data makes ext4
@@ -103,8 +86,8 @@ public:
     }
 
 private:
-    std::string m_folder;
-    std::string m_path;
+    zynor::test::TempFolder m_folder{"zynor-fuzz"};
+    std::string m_path = m_folder.File("cytaty.dbc");
 };
 
 std::uint32_t Fnv1a(std::string_view bytes)

@@ -118,15 +118,15 @@ TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
     baza.Load(path);
     baza.KeepOwnCopy();
     baza.WaitForOwnCopy();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(text.size(), 'Z');
+    zynor::test::WriteBytes(path, std::string(text.size(), 'Z'));
     EXPECT_EQ(LinesOf(baza), lines);
-    ::truncate(path.c_str(), 0);
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
     EXPECT_EQ(LinesOf(baza), lines);
 
     zynor::test::WriteBytes(path, text);
     zynor::Baza cut;
     cut.Load(path);
-    ::truncate(path.c_str(), 0);
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
     cut.KeepOwnCopy();
     cut.WaitForOwnCopy();
     ASSERT_EQ(cut.Count(), lines.size());
@@ -181,7 +181,7 @@ TEST(MapFileContents, AFileCutShortReadsAsZeros)
 {
     zynor::test::TempFolder folder("zynor-baza");
     const std::string path = folder.File("cytaty.dbc");
-    std::ofstream(path, std::ios::binary) << std::string(1 << 16, 'x');
+    zynor::test::WriteBytes(path, std::string(1 << 16, 'x'));
     zynor::TextBuffer contents;
     ASSERT_TRUE(zynor::MapFileContents(path, contents));
     ASSERT_EQ(::truncate(path.c_str(), 0), 0);
@@ -195,7 +195,7 @@ TEST(MapFileContentsDeathTest, AToolThatAsksEndsWithAMessage)
 {
     zynor::test::TempFolder folder("zynor-baza");
     const std::string path = folder.File("cytaty.dbc");
-    std::ofstream(path, std::ios::binary) << std::string(1 << 16, 'x');
+    zynor::test::WriteBytes(path, std::string(1 << 16, 'x'));
     EXPECT_EXIT(
         {
             zynor::EndOnMappedFileFault("the file changed\n", 2);

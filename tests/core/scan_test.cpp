@@ -1,7 +1,6 @@
 #include "core/foldedfinder.h"
 #include "core/foldtable.h"
 #include "core/matchingquotations.h"
-#include "tests/support/foldcase.h"
 #include "core/scan.h"
 #include "tests/support/foldcase.h"
 #include "tests/support/scanfakes.h"

@@ -57,7 +57,7 @@ FakeRows ThreeOfFive()
 
 TEST(SelectedRows, TopToBottomWhateverWasSelected)
 {
-    std::vector<Row> rows;
+    std::vector<ListRow> rows;
     for (int i = 0; i < 12; ++i)
         rows.push_back({"r" + std::to_string(i), i == 9 || i == 5 || i == 2});
     EXPECT_EQ(SelectedRows(FakeRows(rows)), (std::vector<std::string>{"r2", "r5", "r9"}));

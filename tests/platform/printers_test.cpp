@@ -7,11 +7,10 @@
 
 #include <QDir>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,14 +52,6 @@ public:
     std::size_t pumped = 0;
 };
 
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString WithoutSpaces(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -84,11 +75,7 @@ private slots:
         test::NoPump pump;
         test::PdfTextPrinter(pdf).PrintFile(file, progress, pump);
 
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QString::fromStdString(pdf), QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(30000));
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QString text = test::PdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Zażółć gęślą jaźń\nŹDŹBŁO\n- Cytaty pochodzą z darmowej aplikacji")),
                  qPrintable(text));
     }
@@ -114,18 +101,15 @@ private slots:
         PrintRecord record;
         test::PdfTextPrinter(pdf).PrintFile(text, record, record);
 
-        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                                  .match(Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)}));
-        QVERIFY(pages.hasMatch());
-        const std::size_t count = pages.captured(1).toULongLong();
+        const std::optional<int> pages = test::PdfPageCount(pdf);
+        QVERIFY(pages);
+        const auto count = static_cast<std::size_t>(*pages);
         QVERIFY(count > 2);
         QCOMPARE(record.opened, std::vector<std::size_t>{count});
         QCOMPARE(record.advanced, count);
         QCOMPARE(record.closed, 1);
         QVERIFY(record.pumped >= 300);
-        const QString printed = Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                                  QString::fromStdString(pdf), QStringLiteral("-")});
-        QCOMPARE(WithoutSpaces(printed), WithoutSpaces(FromCp1250(bytes)));
+        QCOMPARE(WithoutSpaces(test::PdfText(pdf)), WithoutSpaces(FromCp1250(bytes)));
     }
 
     // Without a default printer the print command tells the user nothing and
@@ -147,7 +131,7 @@ private slots:
             printer.PrintFile(text, record, record);
         }
         QVERIFY(record.opened.empty());
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+        QCOMPARE(test::FilesIn(folder.Path()), std::size_t{1});
     }
 };
 

@@ -36,6 +36,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+using zynor::test::FilesIn;
 using zynor::test::TempFolder;
 using zynor::test::WriteBytes;
 
@@ -213,7 +214,7 @@ TEST(ProfileFile, FailedWritesChangeNothingAndNameThePath)
     }
     EXPECT_EQ(zynor::ReadWholeFile(readOnly), Fixture());
     EXPECT_FALSE(fs::exists(folder.File("missing")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.File("")), fs::directory_iterator()), 1)
+    EXPECT_EQ(FilesIn(folder.File("")), 1u)
         << "a temporary file was left behind";
 }
 

@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using zynor::ReplaceFile;
 using zynor::ReplaceResult;
+using zynor::test::FilesIn;
 using zynor::test::TempFolder;
 using zynor::test::WriteBytes;
 
@@ -62,7 +63,7 @@ TEST(ReplaceFile, WritesThroughSymbolicLinks)
         if (c.targetExists) {
             EXPECT_EQ(Mode(final), 0640u) << c.name;
         }
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder.File("dane")), fs::directory_iterator()), 1)
+        EXPECT_EQ(FilesIn(folder.File("dane")), 1u)
             << c.name << ": a temporary file was left behind";
     }
 }
@@ -81,11 +82,6 @@ TEST(ReplaceFile, RefusesWhatALinkCannotReach)
     for (const char* name : {"do-odczytu", "petla-a", "do-brakujacego"})
         EXPECT_EQ(ReplaceFile(folder.File(name), "nowe"), ReplaceResult::CannotCreate) << name;
     EXPECT_EQ(zynor::ReadWholeFile(readOnly), "zostaje");
-}
-
-std::size_t FilesIn(const std::string& folder)
-{
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 // A file written piece by piece arrives byte for byte: many small pieces,

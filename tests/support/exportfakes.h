@@ -5,7 +5,6 @@
 #include "export/selectedrows.h"
 #include "platform/textprinter.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,20 +15,20 @@ namespace zynor::test {
 // Qt-free stand-ins for what the export commands talk to: the list's rows,
 // the printer, the save dialog and the replace question.
 
-struct Row {
+struct ListRow {
     std::string text;
     bool selected;
 };
 
 class FakeRows final : public RowSource {
 public:
-    explicit FakeRows(std::vector<Row> rows) : m_rows(std::move(rows)) {}
+    explicit FakeRows(std::vector<ListRow> rows) : m_rows(std::move(rows)) {}
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
     bool IsSelected(int row) const override { return m_rows.at(static_cast<std::size_t>(row)).selected; }
     std::string_view Text(int row) const override { return m_rows.at(static_cast<std::size_t>(row)).text; }
 
 private:
-    std::vector<Row> m_rows;
+    std::vector<ListRow> m_rows;
 };
 
 // Keeps what it was given to print, as the printer would have read it.

@@ -3,8 +3,12 @@
 #include "platform/printers.h"
 
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,5 +30,32 @@ public:
 private:
     std::string m_path;
 };
+
+// What a program printed, decoded as UTF-8; nothing when it could not run.
+inline QString PdfToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF file as pdftotext reads it back, Polish letters and all;
+// empty when it cannot be read.
+inline QString PdfText(const std::string& path)
+{
+    return PdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                       QString::fromStdString(path), QStringLiteral("-")});
+}
+
+// The number of pages in a PDF file; none when pdfinfo tells none.
+inline std::optional<int> PdfPageCount(const std::string& path)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(PdfToolOutput(QStringLiteral("pdfinfo"), {QString::fromStdString(path)}));
+    if (!pages.hasMatch())
+        return std::nullopt;
+    return pages.captured(1).toInt();
+}
 
 } // namespace zynor::test

@@ -190,8 +190,7 @@ TEST(Command, CollectionsWithoutQuotationsGiveNone)
 
 TEST(Command, StandardInputAndAFifoAreReadLikeAFile)
 {
-    std::ifstream file(Fixture("cytaty_szukaj.dbc"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes = zynor::test::ReadBytes(Fixture("cytaty_szukaj.dbc"));
     const Outcome piped = Cytat({"-b", "-m", "lodz", "-f", "-"}, bytes);
     EXPECT_EQ(piped.status, kCytatShown);
     EXPECT_EQ(piped.out, Lines({4}));

@@ -1,9 +1,9 @@
 #include "core/linelist.h"
+#include "tests/support/tempfolder.h"
 #include "tools/importcommand.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,19 +19,14 @@ namespace fs = std::filesystem;
 
 class ImportCommand : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zynor-import-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    std::string Path(const std::string& name) const { return m_folder.File(name); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    // The folder as a user would name it, without the closing '/'.
+    std::string Folder() const { return fs::path(m_folder.Path()).parent_path().string(); }
 
     std::string Write(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        zynor::test::WriteBytes(Path(name), bytes);
         return Path(name);
     }
 
@@ -45,7 +40,7 @@ protected:
     // The user's own collection, in a data folder that is not there yet.
     std::string OwnCollection() const { return Path("xdg-data/zynor/cytaty.dbc"); }
 
-    fs::path m_dir;
+    zynor::test::TempFolder m_folder{"zynor-import"};
     std::ostringstream m_out;
     std::ostringstream m_err;
 };
@@ -158,7 +153,7 @@ TEST_F(ImportCommand, FailuresLeaveTheOutputAsItWas)
     };
     const std::vector<Case> cases = {
         {"MissingInput", {"-o", out, good, Path("missing.txt")}, "Cannot open file " + Path("missing.txt")},
-        {"DirectoryAsInput", {"-o", out, m_dir.string()}, "Cannot open file " + m_dir.string()},
+        {"DirectoryAsInput", {"-o", out, Folder()}, "Cannot open file " + Folder()},
         {"InvalidUtf8", {"-o", out, good, invalid}, invalid + ":2: error: invalid UTF-8 (byte 0xC3 at column 2)"},
         {"StrictAndACharacterWithoutAByte", {"--strict", "-o", out, foreign}, foreign + ":1: error: no Windows-1250"},
     };
@@ -168,7 +163,7 @@ TEST_F(ImportCommand, FailuresLeaveTheOutputAsItWas)
         EXPECT_NE(m_err.str().find(out + " not written"), std::string::npos) << c.name;
         EXPECT_EQ(zynor::ReadWholeFile(out), "old\r\n\r\n") << c.name;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 4) << "no stray files";
+    EXPECT_EQ(zynor::test::FilesIn(Folder()), 4u) << "no stray files";
 }
 
 TEST_F(ImportCommand, OutputThatCannotBeWrittenFails)

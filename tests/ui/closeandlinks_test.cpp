@@ -197,7 +197,7 @@ private slots:
         Answers() = {MessageAnswer::Yes};
         QVERIFY(!window->close());
 
-                QCOMPARE(Reports(), std::vector<std::string>{"Unable to write to " + Folder().ConfigFile() + "."});
+        QCOMPARE(Reports(), std::vector<std::string>{"Unable to write to " + Folder().ConfigFile() + "."});
         QVERIFY(window->isVisible());
         QCOMPARE(ConfigBytes(), before);
 

@@ -23,9 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -285,14 +283,10 @@ private slots:
         QCOMPARE(messages.asked[0].text, std::string("Program pracuje ..."));
         QVERIFY(!window->IsBusy());
         QVERIFY(zaczekaj == nullptr);
-        QProcess pdfinfo;
-        pdfinfo.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
-        QVERIFY(pdfinfo.waitForFinished(30000));
-        const QRegularExpressionMatch pages =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-        QVERIFY(pages.hasMatch());
-        QVERIFY(pages.captured(1).toInt() > 1);
-        QCOMPARE(maximum, pages.captured(1).toInt());
+        const std::optional<int> pages = PdfPageCount(pdf);
+        QVERIFY(pages);
+        QVERIFY(*pages > 1);
+        QCOMPARE(maximum, *pages);
     }
 
     void printsPolishLettersIntoAPdf()
@@ -311,11 +305,7 @@ private slots:
                  ToCp1250(quotes[4] + "\r\n" + quotes[11] + "\r\n" +
                         QStringLiteral("- Cytaty pochodzą z darmowej aplikacji BRINO Software Zynor 4.2 (04032003), "
                                        "https://www.brino.example\r\n")));
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                      QString::fromStdString(pdf), QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(30000));
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QString text = PdfText(pdf);
         QVERIFY2(text.contains(quotes[4] + "\n" + quotes[11] + "\n- Cytaty pochodzą z darmowej aplikacji"),
                  qPrintable(text));
     }

@@ -65,16 +65,14 @@ private slots:
 
     void altZThenBTogglesIt()
     {
-        TMainFrm window(AppDir());
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto window = ShownWindow(Folder());
+        QVERIFY(window);
         for (const bool expected : {true, false}) {
-            QTest::keyClick(&window, Qt::Key_Z, Qt::AltModifier);
+            QTest::keyClick(window.get(), Qt::Key_Z, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-            QCOMPARE(Entry(window)->isChecked(), expected);
+            QCOMPARE(Entry(*window)->isChecked(), expected);
         }
     }
 

@@ -2,6 +2,7 @@
 // in a package installed for all users: the settings, the print file and the
 // save dialog's folder are the user's own.
 
+#include "tests/support/environmentguard.h"
 #include "tests/support/exportfakes.h"
 #include "tests/support/platformhooks.h"
 #include "tests/support/uihooks.h"
@@ -22,30 +23,6 @@ using namespace zynor::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable while it lives.
-class EnvironmentGuard final {
-public:
-    EnvironmentGuard(const char* name, const std::string& value) : m_name(name), m_before(qgetenv(name))
-    {
-        m_wasSet = qEnvironmentVariableIsSet(name);
-        qputenv(name, QByteArray::fromStdString(value));
-    }
-    ~EnvironmentGuard()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_before);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-
-private:
-    const char* m_name;
-    QByteArray m_before;
-    bool m_wasSet = false;
-};
 
 fs::perms Permissions(const std::string& path)
 {

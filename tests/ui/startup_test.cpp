@@ -2,6 +2,7 @@
 // the designed placement and what the configuration file restores.
 
 #include "core/error.h"
+#include "tests/support/environmentguard.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
 #include "ui/exceptionreport.h"
@@ -11,7 +12,6 @@
 #include "ui/resultview.h"
 
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -157,9 +157,7 @@ private slots:
     {
         AppFolder folder(kFiveQuotes);
         TempFolder dataHome("zynor-data-home");
-        const QByteArray before = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.Path()));
-        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", before); });
+        const EnvironmentGuard data("XDG_DATA_HOME", dataHome.Path());
         const std::string own = dataHome.File("zynor/cytaty.dbc");
         QVERIFY(std::filesystem::create_directory(dataHome.File("zynor")));
         WriteBytes(own, "Moja pierwsza\r\nMoja druga\r\n\r\n");
