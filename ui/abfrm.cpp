@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 283;
-constexpr QSize kGlyphSize(32, 32);
+constexpr int kGlyphSize = 32;
 // Room for the focus frame around the link's text.
 constexpr int kLinkMargin = 2;
 
@@ -94,32 +94,22 @@ void Tabout::CreateComponents()
     auto* image1 = new QLabel(this);
     image1->setObjectName("Image1");
     image1->setGeometry(2, 2, 32, 32);
-    image1->setPixmap(QIcon(QStringLiteral(":/icons/about_people.svg")).pixmap(kGlyphSize));
+    image1->setPixmap(QIcon(QStringLiteral(":/icons/about_people.svg")).pixmap(kGlyphSize, kGlyphSize));
 
-    const QString mouse = QStringLiteral(":/icons/about_mouse.svg");
-    const QString envelope = QStringLiteral(":/icons/about_envelope.svg");
-    m_speedButton1 = CreateSpeedButton("SpeedButton1", QRect(240, 242, 90, 40), mouse, QString(),
-                                       QStringLiteral("Zamyka okno"));
-    m_speedButton1->setText(QStringLiteral("&OK"));
-    m_speedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_speedButton1 = MakeSpeedButton(this, "SpeedButton1", QStringLiteral("&OK"), "about_mouse.svg", kGlyphSize,
+                                     QRect(240, 242, 90, 40), QStringLiteral("Zamyka okno"));
 
     const QString author1 = QStringLiteral("zespół redakcyjny bazy cytatów");
     const QString author2 = QStringLiteral("współautor bazy cytatów");
     const QString author3 = QStringLiteral("zespół programistów BRINO Software");
-    const QString mailDescription = QStringLiteral("Otwiera program pocztowy z nową wiadomością do: ");
     CreateLabel("Label1", QString::fromUtf8("Baza danych:"), QPoint(42, 8), true);
     CreateLabel("Label2", author1, QPoint(42, 24), false);
     CreateLabel("Label3", author2, QPoint(42, 50), false);
-    m_speedButton2 = CreateSpeedButton("SpeedButton2", QRect(294, 8, 32, 32), envelope,
-                                       QStringLiteral("Napisz: ") + author1, mailDescription + author1);
-    m_speedButton3 = CreateSpeedButton("SpeedButton3", QRect(294, 42, 32, 32), envelope,
-                                       QStringLiteral("Napisz: ") + author2, mailDescription + author2);
+    m_speedButton2 = CreateMailButton("SpeedButton2", QRect(294, 8, 32, 32), author1);
+    m_speedButton3 = CreateMailButton("SpeedButton3", QRect(294, 42, 32, 32), author2);
     CreateLabel("Label4", QStringLiteral("Program:"), QPoint(38, 80), true);
     CreateLabel("Label5", author3, QPoint(38, 96), false);
-    m_speedButton4 = CreateSpeedButton("SpeedButton4", QRect(294, 80, 32, 32), envelope,
-                                       QStringLiteral("Napisz: ") + author3, mailDescription + author3);
-    for (QToolButton* mailButton : {m_speedButton2, m_speedButton3, m_speedButton4})
-        mailButton->setToolTip(QStringLiteral("Napisz"));
+    m_speedButton4 = CreateMailButton("SpeedButton4", QRect(294, 80, 32, 32), author3);
 
     CreateBevel("Bevel3", QRect(36, 114, 293, 2), true);
 
@@ -165,17 +155,14 @@ void Tabout::ConnectHandlers()
     connect(m_label6, &LinkLabel::Activated, this, &Tabout::Label6Click);
 }
 
-// An empty accessibleName leaves the button named by its caption.
-QToolButton* Tabout::CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph,
-                                       const QString& accessibleName, const QString& description)
+// A button with the envelope that writes to author; a screen reader names it after the author.
+QToolButton* Tabout::CreateMailButton(const char* name, const QRect& placement, const QString& author)
 {
-    auto* button = new SpeedButton(this);
-    button->setObjectName(name);
-    button->setGeometry(placement);
-    button->setIconSize(kGlyphSize);
-    button->setIcon(QIcon(glyph));
-    button->setAccessibleName(accessibleName);
-    button->setAccessibleDescription(description);
+    QToolButton* button =
+        MakeSpeedButton(this, name, QString(), "about_envelope.svg", kGlyphSize, placement,
+                        QStringLiteral("Otwiera program pocztowy z nową wiadomością do: ") + author);
+    button->setAccessibleName(QStringLiteral("Napisz: ") + author);
+    button->setToolTip(QStringLiteral("Napisz"));
     return button;
 }
 

@@ -39,8 +39,7 @@ protected:
 private:
     void CreateComponents();
     void ConnectHandlers();
-    QToolButton* CreateSpeedButton(const char* name, const QRect& placement, const QString& glyph,
-                                   const QString& accessibleName, const QString& description);
+    QToolButton* CreateMailButton(const char* name, const QRect& placement, const QString& author);
     QLabel* CreateLabel(const char* name, const QString& caption, const QPoint& placement, bool bold);
     QFrame* CreateBevel(const char* name, const QRect& placement, bool topLineOnly);
 

@@ -79,21 +79,6 @@ const QString kWelcomeText = QStringLiteral(
     "\n"
     "BRINO Software 2003");
 
-// description tells a screen reader what the button does; its name is the caption.
-QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
-                             int iconSize, QRect placement, const QString& description)
-{
-    auto* button = new SpeedButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setGeometry(placement);
-    button->setAccessibleDescription(description);
-    return button;
-}
-
 QFrame* MakePanel(QWidget* parent, const char* name)
 {
     auto* panel = new QFrame(parent);

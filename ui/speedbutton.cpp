@@ -2,6 +2,7 @@
 
 #include "ui/focusframe.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -31,6 +32,22 @@ void SpeedButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+                             int iconSize, const QRect& placement, const QString& description)
+{
+    auto* button = new SpeedButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(placement);
+    button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)));
+    button->setIconSize(QSize(iconSize, iconSize));
+    if (!caption.isEmpty()) {
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    button->setAccessibleDescription(description);
+    return button;
 }
 
 } // namespace zynor

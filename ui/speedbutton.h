@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
 #include <QToolButton>
 
 namespace zynor {
@@ -16,5 +18,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A speed button of a window, placed where designed: name is its component
+// name, icon a picture under :/icons/ drawn iconSize pixels square. A caption,
+// when given, stands beside the icon and names the button for a screen
+// reader; description tells what the button does.
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+                             int iconSize, const QRect& placement, const QString& description);
 
 } // namespace zynor
