@@ -39,6 +39,7 @@
 #include "tests/support/filesystemrecorder.h"
 #include "tests/support/pdftextprinter.h"
 #include "ui/browsemenu.h"
+#include "ui/busystate.h"
 #include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/previewpane.h"
@@ -296,8 +297,8 @@ void Printing(zynor::TMainFrm& window, const std::string& pdf)
     std::size_t maximum = 0;
     QTimer peek;
     QObject::connect(&peek, &QTimer::timeout, [&] {
-        if (zynor::zaczekaj != nullptr)
-            maximum = std::max(maximum, zynor::zaczekaj->Position());
+        if (const zynor::Tzaczekaj* wait = window.Busy().WaitWindow())
+            maximum = std::max(maximum, wait->Position());
     });
     peek.start(5);
     Put("seconds", TimeCommand([&] { Action(window, "Drukujzaznaczone2")->trigger(); }));

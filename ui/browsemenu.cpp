@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/qtcodec.h"
 #include "platform/topicfile.h"
+#include "ui/busystate.h"
 #include "ui/exceptionreport.h"
 #include "ui/indeks.h"
 #include "ui/listing.h"
@@ -53,7 +54,7 @@ Listing Browsing(Listing::Kind kind, std::string name = {})
 // cleared, filled by fill, described by listing with the count of its rows.
 bool BrowseMenu::ShowListing(Listing listing, const std::function<void(ResultSink&)>& fill)
 {
-    if (m_window.IsBusy())
+    if (m_window.Busy().IsBusy())
         return false;
     ResultModel& model = m_window.Results();
     {
@@ -188,7 +189,7 @@ void BrowseMenu::ListTopic(std::size_t topic)
 void BrowseMenu::AutorzyCytatow1Click()
 {
     RunCommand([this] {
-        if (m_window.IsBusy())
+        if (m_window.Busy().IsBusy())
             return;
         std::vector<IndexEntry> entries;
         for (const AuthorIndex::Author& author : Authors().Authors())
@@ -203,7 +204,7 @@ void BrowseMenu::AutorzyCytatow1Click()
 void BrowseMenu::Tematy1Click()
 {
     RunCommand([this] {
-        if (m_window.IsBusy())
+        if (m_window.Busy().IsBusy())
             return;
         if (Topics().Empty()) {
             ShowMessage(&m_window, MessageRequest{ApplicationTitle().toStdString(),

@@ -15,8 +15,6 @@
 
 namespace zynor {
 
-Tzaczekaj* zaczekaj = nullptr;
-
 namespace {
 
 constexpr QSize kDesignedSize(186, 63);

@@ -48,7 +48,4 @@ private:
     std::size_t m_position = 0;
 };
 
-// The wait window of the listing now running, or null.
-extern Tzaczekaj* zaczekaj;
-
 } // namespace zynor

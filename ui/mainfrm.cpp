@@ -17,6 +17,7 @@
 #include "platform/userpaths.h"
 #include "ui/abfrm.h"
 #include "ui/browsemenu.h"
+#include "ui/busystate.h"
 #include "ui/counterlabel.h"
 #include "ui/czekaj.h"
 #include "ui/exceptionreport.h"
@@ -86,33 +87,6 @@ QFrame* MakePanel(QWidget* parent, const char* name)
     panel->setFrameShape(QFrame::NoFrame);
     return panel;
 }
-
-// Counts the scans (or the print jobs) running, nested through the message
-// pump or not.
-class ScanDepth final {
-public:
-    explicit ScanDepth(int& depth) : m_depth(depth) { ++m_depth; }
-    ~ScanDepth() { --m_depth; }
-    ScanDepth(const ScanDepth&) = delete;
-    ScanDepth& operator=(const ScanDepth&) = delete;
-
-private:
-    int& m_depth;
-};
-
-// Marks the program busy while it lives and then gives the marker back what
-// it held, so a print inside a scan leaves the scan marked busy.
-class BusyWhile final {
-public:
-    explicit BusyWhile(BusyMarker& marker) : m_marker(marker), m_before(marker.Text()) { m_marker.SetText(kBusyText); }
-    ~BusyWhile() { m_marker.SetText(m_before); }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-
-private:
-    BusyMarker& m_marker;
-    std::string m_before;
-};
 
 } // namespace
 
@@ -215,6 +189,7 @@ void TMainFrm::CreateComponents()
     m_statusBar->setSizeGripEnabled(true);
     m_statusBar->setFixedHeight(19);
     setStatusBar(m_statusBar);
+    m_busy = std::make_unique<BusyState>(*m_statusBar);
 
     // Tab goes from the search box to the list and the preview, then on to the
     // buttons in reading order; a click on a button leaves the focus in place.
@@ -385,16 +360,6 @@ std::string TMainFrm::SearchText() const
     return ToCp1250(m_edit1->text());
 }
 
-std::string TMainFrm::BusyText() const
-{
-    return StatusBarBusyMarker(*m_statusBar).Text();
-}
-
-bool TMainFrm::IsBusy() const
-{
-    return !BusyText().empty();
-}
-
 void TMainFrm::Edit1KeyDown(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -414,7 +379,7 @@ void TMainFrm::SpeedButton3Click()
 void TMainFrm::SpeedButton4onclick()
 {
     // The draw clears the list, so it waits for no scan but is refused during one.
-    if (IsBusy())
+    if (m_busy->IsBusy())
         return;
     RunCommand([this] {
         const SystemClock clock;
@@ -428,24 +393,18 @@ void TMainFrm::SpeedButton4onclick()
 // listing or draw could otherwise start inside it and clear its list.
 void TMainFrm::RunScan(const std::string& query)
 {
-    if (IsBusy())
+    if (m_busy->IsBusy())
         return;
-    StatusBarBusyMarker busy(*m_statusBar);
-    EventPump pump(*m_model, s_pumpIntervalMs);
-    WaitProgress progress(*this);
+    EventPump pump(*m_model, *m_busy, s_pumpIntervalMs);
+    WaitProgress progress(*this, *m_busy);
     const LineEditText searchBox(*m_edit1);
     LabelText counter(*m_licznik);
-    {
-        const ScanDepth depth(m_scanDepth);
-        const BatchScope batch(*m_model);
-        SetListing(query.empty()
-                       ? Listing{Listing::Kind::All, {}, {}, {}}
-                       : Listing{Listing::Kind::Search, query, m_searchOptions->Rule(), m_searchOptions->Words()});
-        FiltrujDane(m_baza, query, ScanContext{*m_model, busy, progress, pump, searchBox, counter},
-                    m_listing.rule, m_listing.words);
-    }
-    if (m_closeAllowed && m_scanDepth == 0)
-        close();
+    const BatchScope batch(*m_model);
+    SetListing(query.empty()
+                   ? Listing{Listing::Kind::All, {}, {}, {}}
+                   : Listing{Listing::Kind::Search, query, m_searchOptions->Rule(), m_searchOptions->Words()});
+    FiltrujDane(m_baza, query, ScanContext{*m_model, *m_busy, progress, pump, searchBox, counter}, m_listing.rule,
+                m_listing.words);
 }
 
 void TMainFrm::SetListing(Listing listing)
@@ -518,16 +477,14 @@ void TMainFrm::ZapiszZaznaczone()
 // print that did not happen must not look like one that did.
 void TMainFrm::DrukujZaznaczone()
 {
-    if (m_printing)
+    if (m_busy->IsPrinting())
         return;
-    const ScanDepth printing(m_printing);
+    const BusyState::Printing printing(*m_busy);
     const std::string printFile = m_paths.PrintFile();
     if (!MakeFolderFor(printFile))
         ThrowCannotCreateFile(printFile);
-    StatusBarBusyMarker marker(*m_statusBar);
-    const BusyWhile busy(marker);
-    WaitProgress progress(*this);
-    EventPump pump(*m_model, s_pumpIntervalMs);
+    WaitProgress progress(*this, *m_busy);
+    EventPump pump(*m_model, *m_busy, s_pumpIntervalMs);
     if (!PrintSelected(ResultRows(*m_wyniki), printFile, *m_printer, progress, pump)) {
         ShowMessage(this, MessageRequest{ApplicationTitle().toStdString(),
                                          "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + printFile + ".",
@@ -599,10 +556,11 @@ void TMainFrm::Uaktualnijprogram1Click()
 // the user has already said yes, goes on without the second question.
 bool TMainFrm::FormCloseQuery(CloseRoute route)
 {
-    if (BusyText() == kBusyText) {
+    if (m_busy->IsBusy()) {
         // The wait window stays on top of everything: the message goes over
         // it, or its OK button would be hidden under it.
-        QWidget* owner = zaczekaj != nullptr && zaczekaj->isVisible() ? zaczekaj : nullptr;
+        Tzaczekaj* wait = m_busy->WaitWindow();
+        QWidget* owner = wait != nullptr && wait->isVisible() ? wait : nullptr;
         ShowMessage(owner, MessageRequest{ApplicationTitle().toStdString(), "Program pracuje ...", MessageIcon::None,
                                           MessageButtons::Ok});
         return false;
@@ -641,18 +599,10 @@ void TMainFrm::SessionCommitData(QSessionManager& manager)
 
 void TMainFrm::closeEvent(QCloseEvent* event)
 {
-    if (!m_closeAllowed && !FormCloseQuery()) {
+    if (!FormCloseQuery())
         event->ignore();
-        return;
-    }
-    // Allowed from inside a scan's message pump: the scan still needs its
-    // window and the collection, so the close waits for the scan to end.
-    if (m_scanDepth > 0) {
-        m_closeAllowed = true;
-        event->ignore();
-        return;
-    }
-    event->accept();
+    else
+        event->accept();
 }
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)

@@ -29,6 +29,7 @@ class QToolButton;
 
 namespace zynor {
 
+class BusyState;
 class CounterLabel;
 class PreviewPane;
 class ResultModel;
@@ -57,9 +58,10 @@ public:
     std::vector<std::string> SelectedTexts() const;
     // The search box's text as Windows-1250 bytes.
     std::string SearchText() const;
-    // "Trwa wyszukiwanie ..." while a scan runs, empty otherwise.
-    std::string BusyText() const;
-    bool IsBusy() const;
+    // Whether a scan or a print job runs now; every command that must not
+    // start inside one asks here.
+    const BusyState& Busy() const { return *m_busy; }
+    BusyState& Busy() { return *m_busy; }
     PreviewPane& Preview() const { return *m_memo; }
     // What the result list shows now.
     const Listing& CurrentListing() const { return m_listing; }
@@ -168,13 +170,8 @@ private:
     // screen may have clamped; the stored one is saved while it is unchanged.
     std::int32_t m_storedPreviewHeight = 0;
     int m_shownPreviewHeight = -1;
-    // Scans running now, and a close that was allowed while one ran.
-    int m_scanDepth = 0;
-    bool m_closeAllowed = false;
     // Whether the window has been painted once.
     bool m_painted = false;
-    // A print job running (it services the loop page by page).
-    int m_printing = 0;
 
     QWidget* m_client;
     QFrame* m_panel1;
@@ -194,6 +191,8 @@ private:
     QToolButton* m_speedButton5;
     QFrame* m_panel2;
     QStatusBar* m_statusBar;
+    // What the program is busy with; the status bar shows it.
+    std::unique_ptr<BusyState> m_busy;
 
     // How the next search compares: without Polish letters, every word.
     std::unique_ptr<SearchOptions> m_searchOptions;

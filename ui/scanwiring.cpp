@@ -1,32 +1,20 @@
 #include "ui/scanwiring.h"
 
 #include "platform/qtcodec.h"
+#include "ui/busystate.h"
 #include "ui/counterlabel.h"
 #include "ui/czekaj.h"
 #include "ui/resultmodel.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QStatusBar>
 
 #include <algorithm>
 
 namespace zynor {
 
-const char* const StatusBarBusyMarker::kProperty = "simpleText";
-
-void StatusBarBusyMarker::SetText(std::string_view text)
-{
-    m_bar.setProperty(kProperty, FromCp1250(text));
-}
-
-std::string StatusBarBusyMarker::Text() const
-{
-    return ToCp1250(m_bar.property(kProperty).toString());
-}
-
-EventPump::EventPump(ResultModel& model, int intervalMs)
-    : m_model(model), m_intervalNs(static_cast<std::int64_t>(intervalMs) * 1000000)
+EventPump::EventPump(ResultModel& model, const BusyState& busy, int intervalMs)
+    : m_model(model), m_busy(busy), m_intervalNs(static_cast<std::int64_t>(intervalMs) * 1000000)
 {
     m_timer.start();
 }
@@ -46,8 +34,8 @@ void EventPump::Service()
 {
     m_longestGapNs = std::max<std::int64_t>(m_longestGapNs, m_timer.nsecsElapsed());
     m_model.Publish();
-    if (zaczekaj)
-        zaczekaj->ShowPosition();
+    if (Tzaczekaj* wait = m_busy.WaitWindow())
+        wait->ShowPosition();
     QApplication::processEvents();
     m_timer.restart();
 }
@@ -55,18 +43,18 @@ void EventPump::Service()
 WaitProgress::~WaitProgress()
 {
     delete m_window;
-    if (m_window != nullptr && zaczekaj == m_window)
-        zaczekaj = m_outer;
+    if (m_window != nullptr && m_busy.WaitWindow() == m_window)
+        m_busy.SetWaitWindow(m_outer);
 }
 
 void WaitProgress::Open(std::size_t maximum)
 {
     if (!m_window) {
         m_previous = QApplication::activeWindow();
-        m_outer = zaczekaj;
+        m_outer = m_busy.WaitWindow();
         m_window = new Tzaczekaj(m_owner);
     }
-    zaczekaj = m_window;
+    m_busy.SetWaitWindow(m_window);
     m_window->Open(maximum);
 }
 
@@ -81,8 +69,8 @@ void WaitProgress::Close()
     if (!m_window)
         return;
     delete m_window;
-    if (zaczekaj == m_window)
-        zaczekaj = m_outer;
+    if (m_busy.WaitWindow() == m_window)
+        m_busy.SetWaitWindow(m_outer);
     m_window = nullptr;
     if (m_previous)
         m_previous->activateWindow();

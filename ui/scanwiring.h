@@ -10,10 +10,10 @@
 #include <string>
 
 class QLineEdit;
-class QStatusBar;
 
 namespace zynor {
 
+class BusyState;
 class CounterLabel;
 class ResultModel;
 class Tzaczekaj;
@@ -21,26 +21,14 @@ class Tzaczekaj;
 // The Qt side of a scan: small adapters from the scan's collaborators to the
 // main window's widgets.
 
-// The busy marker lives in the status bar as a property that is never shown.
-class StatusBarBusyMarker final : public BusyMarker {
-public:
-    explicit StatusBarBusyMarker(QStatusBar& bar) : m_bar(bar) {}
-    void SetText(std::string_view text) override;
-    std::string Text() const override;
-
-    static const char* const kProperty;
-
-private:
-    QStatusBar& m_bar;
-};
-
 // Services the event loop when about intervalMs have passed since it last did,
 // and first hands the rows appended meanwhile to the view. The clock is read
 // every 64th call only, so a call per line costs next to nothing.
-// The event loop is also serviced once many rows are waiting.
+// The event loop is also serviced once many rows are waiting. The wait window
+// showing, if any, is brought up to date first.
 class EventPump final : public MessagePump {
 public:
-    EventPump(ResultModel& model, int intervalMs);
+    EventPump(ResultModel& model, const BusyState& busy, int intervalMs);
     void Pump() override;
     // The longest time between two services, for the benchmark.
     std::int64_t LongestGapNs() const { return m_longestGapNs; }
@@ -51,6 +39,7 @@ private:
     void Service();
 
     ResultModel& m_model;
+    const BusyState& m_busy;
     std::int64_t m_intervalNs;
     std::uint32_t m_calls = 0;
     std::int64_t m_longestGapNs = 0;
@@ -59,10 +48,11 @@ private:
 
 // The wait window as the listing's progress sink: created at Open, destroyed
 // at Close, and only ever advanced by the listing that opened it.
-// A close asked of the wait window goes to owner's close request.
+// A close asked of the wait window goes to owner's close request. While it
+// shows, busy names it as the wait window.
 class WaitProgress final : public ProgressSink {
 public:
-    explicit WaitProgress(QWidget& owner) : m_owner(&owner) {}
+    WaitProgress(QWidget& owner, BusyState& busy) : m_owner(&owner), m_busy(busy) {}
     WaitProgress(const WaitProgress&) = delete;
     WaitProgress& operator=(const WaitProgress&) = delete;
     ~WaitProgress() override;
@@ -73,6 +63,7 @@ public:
 
 private:
     QPointer<QWidget> m_owner;
+    BusyState& m_busy;
     Tzaczekaj* m_window = nullptr;
     // The wait window of a listing this one runs inside (a print started
     // during the listing), current again after Close.

@@ -16,14 +16,13 @@
 #include "ui/previewpane.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
-#include "ui/scanwiring.h"
+#include "ui/busystate.h"
 #include "ui/settingsstore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -97,11 +96,11 @@ private slots:
     {
         auto window = ShownWindow(Folder());
         QVERIFY(window);
-        zynor::StatusBarBusyMarker busy(*window->findChild<QStatusBar*>("StatusBar1"));
-        busy.SetText(zynor::kBusyText);
-        QVERIFY(!window->close());
-        QVERIFY(!window->close());
-        busy.SetText("");
+        {
+            const zynor::BusyState::Printing busy(window->Busy());
+            QVERIFY(!window->close());
+            QVERIFY(!window->close());
+        }
 
         QCOMPARE(Questions().size(), std::size_t{2});
         for (const MessageRequest& request : Questions()) {
@@ -268,7 +267,9 @@ private slots:
         QCOMPARE(Reports().size(), std::size_t{1});
     }
 
-    void closeAllowedInsideAScanWaitsForTheScanToEnd()
+    // The scan needs its window and the collection to its end, so a close
+    // asked inside it is refused; after the scan the close goes on as usual.
+    void closeInsideAScanIsRefusedAndTheScanEnds()
     {
         // A long collection, so the scan runs the event loop many times.
         QByteArray lines;
@@ -278,14 +279,10 @@ private slots:
         const PumpAtEveryChance pump;
         auto window = ShownWindow(Folder());
         QVERIFY(window);
-        auto* statusBar = window->findChild<QStatusBar*>("StatusBar1");
-        bool closedInside = false;
+        bool closedInside = true;
         bool visibleAfterClose = false;
         int rowsWhenAsked = -1;
         QTimer::singleShot(0, window.get(), [&] {
-            // As when a nested scan has cleared the marker of the one still running.
-            zynor::StatusBarBusyMarker(*statusBar).SetText("");
-            Answers() = {MessageAnswer::Yes};
             rowsWhenAsked = window->Results().rowCount();
             closedInside = window->close();
             visibleAfterClose = window->isVisible();
@@ -297,8 +294,14 @@ private slots:
         QVERIFY(!closedInside);
         QVERIFY(visibleAfterClose);
         QCOMPARE(window->Results().rowCount(), 30000);
-        QVERIFY(!window->isVisible());
+        QVERIFY(window->isVisible());
         QCOMPARE(Questions().size(), std::size_t{1});
+        QCOMPARE(Questions()[0].text, std::string("Program pracuje ..."));
+        QVERIFY(!QFile::exists(ConfigFile()));
+
+        Answers() = {MessageAnswer::Yes};
+        QVERIFY(window->close());
+        QCOMPARE(Questions().size(), std::size_t{2});
         QCOMPARE(Sections(ConfigBytes()).size(), 4);
     }
 

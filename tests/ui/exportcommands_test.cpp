@@ -10,6 +10,7 @@
 #include "tests/support/platformhooks.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
+#include "ui/busystate.h"
 #include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
@@ -252,10 +253,11 @@ private slots:
         bool asked = false;
         QTimer probe;
         connect(&probe, &QTimer::timeout, window.get(), [&] {
-            if (zaczekaj == nullptr)
+            const Tzaczekaj* wait = window->Busy().WaitWindow();
+            if (wait == nullptr)
                 return;
-            maximum = zaczekaj->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum();
-            busy = window->IsBusy();
+            maximum = wait->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum();
+            busy = window->Busy().IsBusy();
             if (!asked) {
                 asked = true;
                 window->close();
@@ -270,8 +272,8 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(messages.asked.size(), 1u);
         QCOMPARE(messages.asked[0].text, std::string("Program pracuje ..."));
-        QVERIFY(!window->IsBusy());
-        QVERIFY(zaczekaj == nullptr);
+        QVERIFY(!window->Busy().IsBusy());
+        QVERIFY(window->Busy().WaitWindow() == nullptr);
         const std::optional<int> pages = PdfPageCount(pdf);
         QVERIFY(pages);
         QVERIFY(*pages > 1);

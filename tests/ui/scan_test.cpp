@@ -3,6 +3,7 @@
 
 #include "tests/support/windowdriver.h"
 #include "ui/blockprogressbar.h"
+#include "ui/busystate.h"
 #include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
@@ -53,10 +54,11 @@ private slots:
         std::string busy;
         QString shownStatus = QStringLiteral("unset");
         QTimer::singleShot(0, &window, [&] {
-            sawWindow = zaczekaj && zaczekaj->isVisible();
-            if (zaczekaj)
-                maximum = zaczekaj->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum();
-            busy = window.BusyText();
+            const Tzaczekaj* wait = window.Busy().WaitWindow();
+            sawWindow = wait && wait->isVisible();
+            if (wait)
+                maximum = wait->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum();
+            busy = window.Busy().Text();
             shownStatus = status->currentMessage();
             // Started during the listing: all three are ignored.
             edit->setText(QStringLiteral("numer 7"));
@@ -71,8 +73,8 @@ private slots:
         QCOMPARE(busy, std::string("Trwa wyszukiwanie ..."));
         QCOMPARE(shownStatus, QString());
         QCOMPARE(window.Results().rowCount(), 1000);
-        QCOMPARE(zaczekaj, nullptr);
-        QCOMPARE(window.BusyText(), std::string());
+        QCOMPARE(window.Busy().WaitWindow(), nullptr);
+        QCOMPARE(window.Busy().Text(), std::string());
     }
 
     void aSearchShowsNoWaitWindowButSetsTheBusyMarker()
@@ -86,8 +88,8 @@ private slots:
         bool sawWindow = true;
         std::string busy;
         QTimer::singleShot(0, &window, [&] {
-            sawWindow = zaczekaj != nullptr;
-            busy = window.BusyText();
+            sawWindow = window.Busy().WaitWindow() != nullptr;
+            busy = window.Busy().Text();
         });
         window.SpeedButton1Click();
         QVERIFY(!sawWindow);
@@ -180,8 +182,9 @@ private slots:
 
         bool waitStayed = false;
         QTimer::singleShot(0, &window, [&] {
-            zaczekaj->close();
-            waitStayed = zaczekaj->isVisible();
+            Tzaczekaj* wait = window.Busy().WaitWindow();
+            wait->close();
+            waitStayed = wait->isVisible();
         });
         QStringList answers;
         QStringList owners;
@@ -202,7 +205,7 @@ private slots:
         QCOMPARE(owners, QStringList{QStringLiteral("zaczekaj")});
         QCOMPARE(window.Results().rowCount(), 3000);
         QVERIFY(window.isVisible());
-        QCOMPARE(zaczekaj, nullptr);
+        QCOMPARE(window.Busy().WaitWindow(), nullptr);
     }
 };
 
