@@ -32,7 +32,6 @@ void EventPump::Pump()
 
 void EventPump::Service()
 {
-    m_longestGapNs = std::max<std::int64_t>(m_longestGapNs, m_timer.nsecsElapsed());
     m_model.Publish();
     if (Tzaczekaj* wait = m_busy.WaitWindow())
         wait->ShowPosition();

@@ -30,8 +30,6 @@ class EventPump final : public MessagePump {
 public:
     EventPump(ResultModel& model, const BusyState& busy, int intervalMs);
     void Pump() override;
-    // The longest time between two services, for the benchmark.
-    std::int64_t LongestGapNs() const { return m_longestGapNs; }
 
 private:
     static constexpr std::size_t kMaxPendingRows = 1u << 17;
@@ -42,7 +40,6 @@ private:
     const BusyState& m_busy;
     std::int64_t m_intervalNs;
     std::uint32_t m_calls = 0;
-    std::int64_t m_longestGapNs = 0;
     QElapsedTimer m_timer;
 };
 

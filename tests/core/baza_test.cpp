@@ -4,6 +4,7 @@
 #include "core/system.h"
 #include "core/textbuffer.h"
 
+#include "tests/support/expecterror.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 using namespace std::string_literals;
 
 namespace {
+
+using zynor::test::ExpectError;
 
 std::vector<std::string> LinesOf(const zynor::Baza& baza)
 {
@@ -70,12 +73,7 @@ TEST(LoadFile, MissingFileNamesThePathAndLeavesTheCollectionEmpty)
     baza.Load(Fixture("cytaty_crlf.dbc"));
     ASSERT_EQ(baza.Count(), 3u);
     const std::string path = Fixture("brak.dbc");
-    try {
-        baza.Load(path);
-        FAIL() << "no error";
-    } catch (const zynor::Error& e) {
-        EXPECT_EQ(e.what(), "Cannot open file " + path);
-    }
+    ExpectError([&] { baza.Load(path); }, "Cannot open file " + path);
     EXPECT_EQ(baza.Count(), 0u);
     EXPECT_EQ(zynor::CounterText(baza), "Cytat\xF3w w bazie: -1");
 }
@@ -89,12 +87,8 @@ TEST(LoadFile, NonRegularFilesAreRefusedWithoutWaiting)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, std::string("/dev/zero"), folder.File("")}) {
         zynor::Baza baza;
-        try {
-            baza.Load(path);
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const zynor::Error& e) {
-            EXPECT_EQ(e.what(), "Cannot open file " + path);
-        }
+        SCOPED_TRACE(path);
+        ExpectError([&] { baza.Load(path); }, "Cannot open file " + path);
         EXPECT_EQ(baza.Count(), 0u);
     }
 }
@@ -179,12 +173,7 @@ TEST(LoadFile, APreloadIsTakenOnceByTheLoadOfItsPath)
     zynor::Baza baza;
     baza.Load(other);
     EXPECT_EQ(LinesOf(baza), (std::vector<std::string>{"Inny", ""}));
-    try {
-        baza.Load(later);
-        ADD_FAILURE() << "no error";
-    } catch (const zynor::Error& e) {
-        EXPECT_EQ(e.what(), "Cannot open file " + later);
-    }
+    ExpectError([&] { baza.Load(later); }, "Cannot open file " + later);
     EXPECT_EQ(baza.Count(), 0u);
 
     zynor::test::WriteBytes(later, "A\r\nB\r\n\r\n");
@@ -247,12 +236,9 @@ TEST(Line, OutsideTheCollectionIsAListError)
     baza.Assign("A\r\nB\r\n");
     EXPECT_EQ(baza.Line(1), "B");
     for (std::size_t index : {2u, 100u}) {
-        try {
-            (void)baza.Line(index);
-            FAIL() << "no error for " << index;
-        } catch (const zynor::Error& e) {
-            EXPECT_EQ(e.what(), "List index out of bounds (" + std::to_string(index) + ")");
-        }
+        SCOPED_TRACE(index);
+        ExpectError([&] { (void)baza.Line(index); },
+                    "List index out of bounds (" + std::to_string(index) + ")");
     }
     EXPECT_THROW((void)zynor::Baza().Line(0), zynor::Error);
 }

@@ -1,5 +1,6 @@
 #include "core/error.h"
 #include "core/linelist.h"
+#include "tests/support/expecterror.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 using namespace std::string_literals;
 using zynor::LineList;
+using zynor::test::ExpectError;
 
 namespace {
 
@@ -86,12 +88,7 @@ TEST(TextForm, EveryLineEndsWithCrLf)
 TEST(ReadWholeFile, MissingFileNamesThePath)
 {
     const std::string path = "/nonexistent-folder/cytaty.dbc";
-    try {
-        zynor::ReadWholeFile(path);
-        FAIL() << "no error";
-    } catch (const zynor::Error& e) {
-        EXPECT_STREQ(e.what(), "Cannot open file /nonexistent-folder/cytaty.dbc");
-    }
+    ExpectError([&] { zynor::ReadWholeFile(path); }, "Cannot open file /nonexistent-folder/cytaty.dbc");
 }
 
 TEST(ReadWholeFile, FolderIsNotAFile)

@@ -2,6 +2,7 @@
 #include "core/linelist.h"
 #include "export/builders.h"
 #include "export/commands.h"
+#include "tests/support/expecterror.h"
 #include "tests/support/exportfakes.h"
 #include "tests/support/tempfolder.h"
 
@@ -210,12 +211,8 @@ TEST_F(AppDirFixture, MissingTemplateWritesNothing)
     WriteBytes(out, "poprzednia");
     ScriptedNames names(out);
     ScriptedQuestion question(true);
-    try {
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
-        FAIL() << "expected an error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.what(), "Cannot open file " + templateFile);
-    }
+    ExpectError([&] { SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question); },
+                "Cannot open file " + templateFile);
     EXPECT_EQ(ReadWholeFile(out), "poprzednia");
     fs::remove(out);
     ScriptedNames fresh(out);
@@ -231,12 +228,8 @@ TEST_F(AppDirFixture, TemplateThatIsNoFileIsRefusedWithoutWaiting)
     const std::string out = appDir + "wyniki.html";
     ScriptedNames names(out);
     ScriptedQuestion question(true);
-    try {
-        SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
-        FAIL() << "expected an error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.what(), "Cannot open file " + templateFile);
-    }
+    ExpectError([&] { SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question); },
+                "Cannot open file " + templateFile);
     EXPECT_FALSE(Exists(out));
 }
 
@@ -255,12 +248,9 @@ TEST_F(AppDirFixture, PageWriteFailuresKeepWhatWasThere)
     for (const auto& [name, message] : cases) {
         ScriptedNames names(name);
         ScriptedQuestion question(true);
-        try {
-            SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question);
-            ADD_FAILURE() << "expected an error for " << name;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.what(), message);
-        }
+        SCOPED_TRACE(name);
+        ExpectError([&] { SaveSelectedAsHtml(ThreeOfFive(), kSearch, templateFile, names, question); },
+                    message);
     }
     EXPECT_EQ(ReadWholeFile(readOnly), "zostaje");
     EXPECT_FALSE(Exists(appDir + "brak"));
@@ -295,23 +285,15 @@ TEST_F(AppDirFixture, FailedPrintFilePrintsNothing)
     RecordingPrinter printer;
     NoProgress progress;
     NoPump pump;
-    try {
-        PrintSelected(ThreeOfFive(), printFile, printer, progress, pump);
-        ADD_FAILURE() << "expected an error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.what(), "Cannot create file " + printFile);
-    }
+    ExpectError([&] { PrintSelected(ThreeOfFive(), printFile, printer, progress, pump); },
+                "Cannot create file " + printFile);
     EXPECT_EQ(ReadWholeFile(printFile), "ostatni wydruk");
 
     ::chmod(printFile.c_str(), 0644);
     fs::remove(printFile);
     ASSERT_EQ(::symlink("/dev/full", printFile.c_str()), 0);
-    try {
-        PrintSelected(ThreeOfFive(), printFile, printer, progress, pump);
-        ADD_FAILURE() << "expected an error";
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "Stream write error");
-    }
+    ExpectError([&] { PrintSelected(ThreeOfFive(), printFile, printer, progress, pump); },
+                "Stream write error");
     EXPECT_TRUE(printer.printed.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/linelist.h"
 
+#include "tests/support/expecterror.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zynor;
 
+using zynor::test::ExpectError;
 using zynor::test::TempFolder;
 using zynor::test::WriteBytes;
 
@@ -175,12 +177,8 @@ TEST(Placement, AFailedWriteStopsAtItsKey)
     const std::string file = folder.File("konfiguracja.ini");
     WriteBytes(file, "[MainFrm]\r\nleft=1\r\n");
     ::chmod(file.c_str(), 0444);
-    try {
-        SavePlacementValues({5, 5, 5, 5, WindowState::Normal}, file, "MainFrm");
-        ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file);
-    }
+    ExpectError([&] { SavePlacementValues({5, 5, 5, 5, WindowState::Normal}, file, "MainFrm"); },
+                "Unable to write to " + file);
     EXPECT_EQ(ReadWholeFile(file), "[MainFrm]\r\nleft=1\r\n");
     EXPECT_THROW(SaveFontDescription(FontDescription(), file, "Wyniki_font"), Error);
     EXPECT_THROW(WriteConfigInt("Wyniki-height", 1, "/dev/full"), Error);

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/linelist.h"
 
+#include "tests/support/expecterror.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ std::string Utf16File(std::u16string_view text)
 }
 
 using zynor::test::FilesIn;
+using zynor::test::ExpectError;
 using zynor::test::TempFolder;
 using zynor::test::WriteBytes;
 
@@ -233,12 +235,8 @@ TEST(ProfileFile, FailedWritesChangeNothingAndNameThePath)
     };
     for (const auto& write : writes) {
         for (const auto& path : paths) {
-            try {
-                write(path);
-                ADD_FAILURE() << "no error for " << path;
-            } catch (const zynor::Error& error) {
-                EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
-            }
+            SCOPED_TRACE(path);
+            ExpectError([&] { write(path); }, "Unable to write to " + path);
         }
     }
     EXPECT_EQ(zynor::ReadWholeFile(readOnly), Fixture());
