@@ -206,49 +206,53 @@ struct RowsAvx2 {
     }
 };
 
-// Each loop returns where it stopped: at a hit that check accepted, or where
-// the whole blocks end.
-template <class Test1, class Test2, class Check>
-std::size_t FindSse2(const unsigned char* text, std::size_t first, std::size_t second, const ProbeBytes& p1,
-                     const ProbeBytes& p2, std::size_t from, std::size_t last, Check&& check)
+// The block loop of both widths: probe(i) gives a bit for each of the Width
+// positions from i on where the two tested bytes agree, lowest position in
+// bit 0, and check accepts a hit or not. Returns where it stopped: at a hit
+// that check accepted, or where the whole blocks end. Always inlined: only
+// inside the AVX2 loop can the AVX2 probe be inlined in its turn.
+template <std::size_t Width, class Probe, class Check>
+[[gnu::always_inline]] inline std::size_t FindInBlocks(const Probe& probe, std::size_t from, std::size_t last,
+                                                      Check& check)
 {
-    const Test1 test1(p1);
-    const Test2 test2(p2);
     std::size_t i = from;
-    for (; i + 15 <= last; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + first));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + second));
-        unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(test1(a), test2(b))));
-        while (bits != 0) {
+    for (; i + (Width - 1) <= last; i += Width) {
+        for (unsigned bits = probe(i); bits != 0; bits &= bits - 1) {
             const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(bits));
             if (check(at))
                 return at;
-            bits &= bits - 1;
         }
     }
     return i;
 }
 
 template <class Test1, class Test2, class Check>
-ZYNOR_TARGET_AVX2 std::size_t FindAvx2(const unsigned char* text, std::size_t first, std::size_t second,
-                                       const ProbeBytes& p1, const ProbeBytes& p2, std::size_t from,
-                                       std::size_t last, Check&& check)
+std::size_t FindSse2(const unsigned char* text, std::size_t first, std::size_t second, const ProbeBytes& p1,
+                     const ProbeBytes& p2, std::size_t from, std::size_t last, Check& check)
 {
     const Test1 test1(p1);
     const Test2 test2(p2);
-    std::size_t i = from;
-    for (; i + 31 <= last; i += 32) {
+    const auto probe = [&](std::size_t i) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + first));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + second));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(test1(a), test2(b))));
+    };
+    return FindInBlocks<16>(probe, from, last, check);
+}
+
+template <class Test1, class Test2, class Check>
+ZYNOR_TARGET_AVX2 std::size_t FindAvx2(const unsigned char* text, std::size_t first, std::size_t second,
+                                       const ProbeBytes& p1, const ProbeBytes& p2, std::size_t from,
+                                       std::size_t last, Check& check)
+{
+    const Test1 test1(p1);
+    const Test2 test2(p2);
+    const auto probe = [&](std::size_t i) ZYNOR_TARGET_AVX2 {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + first));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + second));
-        unsigned bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(test1(a), test2(b))));
-        while (bits != 0) {
-            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(bits));
-            if (check(at))
-                return at;
-            bits &= bits - 1;
-        }
-    }
-    return i;
+        return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(test1(a), test2(b))));
+    };
+    return FindInBlocks<32>(probe, from, last, check);
 }
 
 } // namespace
