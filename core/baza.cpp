@@ -22,8 +22,10 @@ Baza& Baza::operator=(Baza&& other) noexcept
         FinishOwnCopy();
         m_text = std::move(other.m_text);
         m_spans = std::move(other.m_spans);
+        m_stamp = other.m_stamp;
         m_ownCopy = std::move(other.m_ownCopy);
         m_stopCopy = std::move(other.m_stopCopy);
+        m_reread = std::move(other.m_reread);
     }
     return *this;
 }
@@ -50,7 +52,18 @@ std::optional<Preload>& Preloaded()
     return preload;
 }
 
+OwnCopyPieceHook& PieceHook()
+{
+    static OwnCopyPieceHook hook;
+    return hook;
+}
+
 } // namespace
+
+void SetOwnCopyPieceHook(OwnCopyPieceHook hook)
+{
+    PieceHook() = std::move(hook);
+}
 
 void PreloadCollection(const std::string& path)
 {
@@ -84,33 +97,59 @@ void Baza::Load(const std::string& path)
 void Baza::ReadFile(const std::string& path)
 {
     TextBuffer text;
-    if (!MapFileContents(path, text))
+    if (MapFileContents(path, text))
+        StampOpenFile(text.MappedFile(), m_stamp);
+    else
         text = ReadWholeFileBuffer(path);
     m_spans = SplitLineSpans(text.View());
     m_text = std::move(text);
 }
 
-void Baza::WaitForOwnCopy()
+bool Baza::WaitForOwnCopy()
 {
     if (m_ownCopy.joinable())
         m_ownCopy.join();
+    if (!m_reread || !m_reread->changed)
+        return false;
+    m_text = std::move(m_reread->text);
+    m_spans = std::move(m_reread->spans);
+    m_reread.reset();
+    return true;
 }
 
-void Baza::KeepOwnCopy()
+void Baza::KeepOwnCopy(std::function<void()> finished)
 {
-    if (!m_text.IsMapping() || m_ownCopy.joinable())
+    if (!m_text.IsMapping() || m_ownCopy.joinable() || m_reread)
         return;
     m_stopCopy = std::make_unique<std::atomic<bool>>(false);
+    m_reread = std::make_unique<Reread>();
     try {
-        m_ownCopy = std::thread(
-            [file = m_text.MappedFile(), data = m_text.Data(), size = m_text.Size(), stop = m_stopCopy.get()] {
-                // A piece at a time: the window's own requests for memory
-                // never wait long behind the copy, and a closing program
-                // stops it soon.
-                constexpr std::size_t kPiece = std::size_t(2) << 20;
-                for (std::size_t at = 0; at < size && !stop->load(); at += kPiece)
-                    KeepMappingPrivate(file, data, at, std::min(kPiece, size - at));
-            });
+        m_ownCopy = std::thread([file = m_text.MappedFile(), data = m_text.Data(), size = m_text.Size(),
+                                 stamp = m_stamp, stop = m_stopCopy.get(), reread = m_reread.get(),
+                                 finished = std::move(finished), beforePiece = PieceHook()] {
+            // A piece at a time: the window's own requests for memory
+            // never wait long behind the copy, and a closing program
+            // stops it soon.
+            constexpr std::size_t kPiece = std::size_t(2) << 20;
+            for (std::size_t at = 0; at < size && !stop->load(); at += kPiece) {
+                if (beforePiece)
+                    beforePiece(at / kPiece);
+                KeepMappingPrivate(file, data, at, std::min(kPiece, size - at));
+            }
+            if (stop->load())
+                return;
+            FileStamp now;
+            if (!StampOpenFile(file, now) || now != stamp) {
+                TextBuffer text;
+                if (ReadOpenFileAgain(file, text, now)) {
+                    reread->spans = SplitLineSpans(text.View());
+                    reread->text = std::move(text);
+                    reread->changed = true;
+                }
+            }
+            if (finished)
+                finished();
+        });
     } catch (const std::system_error&) {
         // No thread to be had: the collection reads the mapped file as it is.
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/linelist.h"
+#include "core/system.h"
 #include "core/textbuffer.h"
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,13 @@ namespace zynor {
 // at a time; after that nothing done to the file reaches the collection, as
 // if it had been read. The window asks for it once it has been painted, so
 // start-up does not wait for the copy.
+//
+// Until the copy is complete, a file written in place shows through the
+// mapping: new bytes under the old lines. So the copy ends by comparing the
+// file's stamp with the one taken before the lines were found; when they
+// differ, it reads the file anew, as it is at one moment, and
+// WaitForOwnCopy puts that in place of the mapped content. A file replaced
+// by rename is another file and never reaches the collection.
 class Baza final {
 public:
     Baza() = default;
@@ -36,10 +45,15 @@ public:
     void Load(const std::string& path);
 
     // Starts copying a mapped file's pages into the collection's own memory
-    // (see above); does nothing for a collection already its own.
-    void KeepOwnCopy();
-    // Returns once that copy is complete.
-    void WaitForOwnCopy();
+    // (see above); does nothing for a collection already its own. finished
+    // runs on the copy's thread once the copy is complete, unless the
+    // collection went away first.
+    void KeepOwnCopy(std::function<void()> finished = {});
+    // Returns once that copy is complete. True when the file had been written
+    // to since it was mapped, and the collection now holds it as read anew:
+    // every line and every view taken before is then gone. Whoever reads the
+    // collection waits here first, so nothing it shows mixes two versions.
+    bool WaitForOwnCopy();
 
     // Replaces the content with the lines of text (for callers without a file).
     void Assign(std::string_view text);
@@ -63,12 +77,29 @@ private:
     void ReadFile(const std::string& path);
     void FinishOwnCopy();
 
+    // What the copy's thread leaves for WaitForOwnCopy: the file read anew,
+    // when it was written to meanwhile.
+    struct Reread {
+        bool changed = false;
+        TextBuffer text;
+        std::vector<LineSpan> spans;
+    };
+
     TextBuffer m_text;
     std::vector<LineSpan> m_spans;
+    // The mapped file's stamp before its lines were found.
+    FileStamp m_stamp;
     std::thread m_ownCopy;
     // Tells the copy to stop early: the collection goes away.
     std::unique_ptr<std::atomic<bool>> m_stopCopy;
+    std::unique_ptr<Reread> m_reread;
 };
+
+// For tests: runs on the copy's thread before each piece of a collection's
+// own copy (0, 1, ...), taken when the copy starts; slows the copy or changes
+// the file between pieces.
+using OwnCopyPieceHook = std::function<void(std::size_t piece)>;
+void SetOwnCopyPieceHook(OwnCopyPieceHook hook);
 
 // "Cytatów w bazie: " followed by Count()-1 in decimal, as Windows-1250 bytes.
 std::string CounterText(const Baza& baza);

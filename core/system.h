@@ -63,6 +63,23 @@ void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t by
 
 void UnmapFileContents(char* data, std::size_t bytes, int file);
 
+// What tells one content of an open file from another without reading it:
+// the file's identity, size and time of its last change. Any write to the
+// file, in place or cutting it short, gives another stamp; a file that
+// replaced it by rename is another file, and the open one keeps its stamp.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// False when the system does not tell.
+bool StampOpenFile(int file, FileStamp& stamp);
+
+// Reads the whole of an open regular file from its start into a fresh buffer,
+// as it is at one moment: a file written meanwhile is read again, up to a few
+// times. False when it cannot be read.
+bool ReadOpenFileAgain(int file, TextBuffer& contents, FileStamp& stamp);
+
 // For a tool that reads a mapped file once and ends: from this call on, a
 // fault on a file cut short writes message to standard error and ends the
 // program with status, rather than going on with zeros.

@@ -2,6 +2,7 @@
 
 #include "core/textbuffer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -254,6 +255,49 @@ void KeepMappingPrivate(int file, char* data, std::size_t offset, std::size_t by
     ::mprotect(own, whole, PROT_READ);
     if (::mremap(own, whole, whole, MREMAP_MAYMOVE | MREMAP_FIXED, data + offset) == MAP_FAILED)
         ::munmap(own, whole);
+}
+
+bool StampOpenFile(int file, FileStamp& stamp)
+{
+    struct stat info {};
+    if (::fstat(file, &info) != 0)
+        return false;
+    stamp = FileStamp{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+                      static_cast<long long>(info.st_size),  static_cast<long long>(info.st_mtim.tv_sec),
+                      static_cast<long long>(info.st_mtim.tv_nsec)};
+    return true;
+}
+
+bool ReadOpenFileAgain(int file, TextBuffer& contents, FileStamp& stamp)
+{
+    // A writer that never rests still leaves the last of the reads.
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        FileStamp before;
+        if (!StampOpenFile(file, before) || before.size < 0)
+            return false;
+        // One byte more than the file holds, so a file grown meanwhile reads
+        // short of its end and its new stamp says so.
+        TextBuffer data(static_cast<std::size_t>(before.size) + 1);
+        std::size_t used = 0;
+        while (used < data.Capacity()) {
+            const ssize_t got = ::pread(file, data.Data() + used, data.Capacity() - used, static_cast<off_t>(used));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            used += static_cast<std::size_t>(got);
+        }
+        data.SetSize(std::min(used, static_cast<std::size_t>(before.size)));
+        contents = std::move(data);
+        stamp = before;
+        FileStamp after;
+        if (StampOpenFile(file, after) && after == before && used == static_cast<std::size_t>(before.size))
+            return true;
+    }
+    return true;
 }
 
 void UnmapFileContents(char* data, std::size_t bytes, int file)

@@ -344,12 +344,6 @@ void TMainFrm::FormCreate()
     }
 }
 
-void TMainFrm::LadujDane()
-{
-    m_baza.Load(m_paths.Collection());
-    m_licznik->SetCounterText(FromCp1250(CounterText(m_baza)));
-}
-
 std::vector<std::string> TMainFrm::SelectedTexts() const
 {
     return SelectedRows(ResultRows(*m_wyniki));
@@ -385,7 +379,7 @@ void TMainFrm::SpeedButton4onclick()
         const SystemClock clock;
         const BatchScope batch(*m_model);
         SetListing(Listing{Listing::Kind::Draw, {}, {}, {}});
-        LosujDane(m_baza, 50, *m_model, clock);
+        LosujDane(Collection(), 50, *m_model, clock);
     });
 }
 
@@ -403,7 +397,7 @@ void TMainFrm::RunScan(const std::string& query)
     SetListing(query.empty()
                    ? Listing{Listing::Kind::All, {}, {}, {}}
                    : Listing{Listing::Kind::Search, query, m_searchOptions->Rule(), m_searchOptions->Words()});
-    FiltrujDane(m_baza, query, ScanContext{*m_model, *m_busy, progress, pump, searchBox, counter}, m_listing.rule,
+    FiltrujDane(Collection(), query, ScanContext{*m_model, *m_busy, progress, pump, searchBox, counter}, m_listing.rule,
                 m_listing.words);
 }
 
@@ -659,7 +653,7 @@ void TMainFrm::ArrangeClient()
 // the window's icon, drawn from its picture in four sizes.
 void TMainFrm::FirstPainted()
 {
-    m_baza.KeepOwnCopy();
+    KeepOwnCollection();
     setWindowIcon(QIcon(QStringLiteral(":/icons/zynor.svg")));
     emit Painted();
 }

@@ -51,7 +51,10 @@ public:
     const std::string& AppDir() const { return m_appDir; }
     // Where this program's files are read and written for the user running it.
     const UserPaths& Paths() const { return m_paths; }
-    const Baza& Collection() const { return m_baza; }
+    // The collection as a command reads it: its own copy of the quote file is
+    // complete first (Baza::WaitForOwnCopy), so that nothing listed mixes two
+    // versions of a file written to meanwhile.
+    const Baza& Collection();
     ResultModel& Results() const { return *m_model; }
     ResultView& ResultList() const { return *m_wyniki; }
     // The texts of the selected rows from the top down, as Windows-1250 bytes.
@@ -85,6 +88,10 @@ public slots:
     void FormCreate();
     // Loads the quote file into the collection and shows the count in licznik.
     void LadujDane();
+    // Gives the collection its own copy of the quote file, and once the copy
+    // is complete takes it at the next turn of the event loop, unless a
+    // command that reads the collection did so first.
+    void KeepOwnCollection();
     // Key-down in the search box Edit1: Enter (with any modifier) searches.
     void Edit1KeyDown(int key);
     // Button "&Szukaj" (SpeedButton1): searches for the text of Edit1.

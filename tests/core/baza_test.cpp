@@ -5,6 +5,7 @@
 #include "core/textbuffer.h"
 
 #include "tests/support/expecterror.h"
+#include "tests/support/hookguard.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +36,15 @@ std::vector<std::string> LinesOf(const zynor::Baza& baza)
         lines.emplace_back(baza.Line(i));
     return lines;
 }
+
+std::vector<std::string> LinesOfText(const std::string& text)
+{
+    zynor::Baza baza;
+    baza.Assign(text);
+    return LinesOf(baza);
+}
+
+using OwnCopyPieceGuard = zynor::test::HookGuard<zynor::OwnCopyPieceHook, &zynor::SetOwnCopyPieceHook>;
 
 std::string Fixture(const char* name) { return std::string(ZYNOR_TEST_DATA) + "/" + name; }
 
@@ -122,8 +134,7 @@ TEST(LoadFile, ALookAtAFifoLeavesItsWriterWaiting)
 }
 
 // The quote file is mapped, then copied into the collection's own memory:
-// after that, a file rewritten in place changes nothing; a file cut short
-// before the copy ends leaves zeros where its tail was, never a fault.
+// after that, nothing done to the file reaches the collection.
 TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
 {
     zynor::test::TempFolder folder("zynor-baza");
@@ -131,7 +142,7 @@ TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
     std::string text;
     std::vector<std::string> lines;
     for (int i = 0; i < 5000; ++i) {
-        lines.push_back("Cytat numer " + std::to_string(i) + " z³ota myl");
+        lines.push_back("Cytat numer " + std::to_string(i) + " z\xB3ota my\x9Cl");
         text += lines.back() + "\r\n";
     }
     lines.emplace_back();
@@ -141,22 +152,83 @@ TEST(LoadFile, OwnCopyOutlivesChangesToTheFile)
     zynor::Baza baza;
     baza.Load(path);
     baza.KeepOwnCopy();
-    baza.WaitForOwnCopy();
+    EXPECT_FALSE(baza.WaitForOwnCopy());
     zynor::test::WriteBytes(path, std::string(text.size(), 'Z'));
     EXPECT_EQ(LinesOf(baza), lines);
     ASSERT_EQ(::truncate(path.c_str(), 0), 0);
     EXPECT_EQ(LinesOf(baza), lines);
+}
 
-    zynor::test::WriteBytes(path, text);
-    zynor::Baza cut;
-    cut.Load(path);
-    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
-    cut.KeepOwnCopy();
-    cut.WaitForOwnCopy();
-    ASSERT_EQ(cut.Count(), lines.size());
-    for (std::size_t i = 0; i < cut.Count(); ++i) {
-        EXPECT_EQ(cut.Line(i).size(), lines[i].size());
-        EXPECT_EQ(cut.Line(i).find_first_not_of('\0'), std::string_view::npos);
+// Until its own copy is complete, the collection shows a file written in
+// place through the mapping: old line boundaries over new bytes, or zeros
+// where a file cut short lost its tail. The copy finds the file changed and
+// the collection then holds one version of it whole, found anew, whenever
+// the write came: before the copy, between two of its pieces, or as it ends.
+// A file put in its place by rename is another file and changes nothing.
+TEST(LoadFile, AFileWrittenInPlaceIsTakenWholeAsItIsAfterwards)
+{
+    // Lines of different lengths, so the old boundaries fall inside new
+    // lines; more than one piece of the copy.
+    const auto version = [](const std::string& word, int count) {
+        std::string text;
+        std::vector<std::string> lines;
+        for (int i = 0; i < count; ++i) {
+            lines.push_back(word + " " + std::to_string(i * 7919LL % 100003));
+            text += lines.back() + "\r\n";
+        }
+        lines.emplace_back();
+        return std::pair{text + "\r\n", lines};
+    };
+    const auto [oldText, oldLines] = version("Dawny cytat o mi\xB3o\x9C" "ci", 300000);
+    const auto [newText, newLines] = version("Nowy", 200000);
+    enum class When { BeforeTheCopy, DuringTheCopy, Never };
+    struct Case {
+        const char* name;
+        When when;
+        std::function<void(const std::string&)> change;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"rewritten before", When::BeforeTheCopy, [&](const std::string& p) { zynor::test::WriteBytes(p, newText); },
+         newLines},
+        {"rewritten during", When::DuringTheCopy, [&](const std::string& p) { zynor::test::WriteBytes(p, newText); },
+         newLines},
+        {"cut short before", When::BeforeTheCopy, [](const std::string& p) { ASSERT_EQ(::truncate(p.c_str(), 0), 0); },
+         LinesOfText("")},
+        {"cut short during", When::DuringTheCopy,
+         [&](const std::string& p) { ASSERT_EQ(::truncate(p.c_str(), 1000), 0); },
+         LinesOfText(oldText.substr(0, 1000))},
+        {"replaced by rename", When::BeforeTheCopy,
+         [&](const std::string& p) {
+             zynor::test::WriteBytes(p + ".nowy", newText);
+             ASSERT_EQ(::rename((p + ".nowy").c_str(), p.c_str()), 0);
+         },
+         oldLines},
+        {"left alone", When::Never, [](const std::string&) {}, oldLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zynor::test::TempFolder folder("zynor-baza");
+        const std::string path = folder.File("cytaty.dbc");
+        zynor::test::WriteBytes(path, oldText);
+        zynor::Baza baza;
+        baza.Load(path);
+        ASSERT_EQ(baza.Count(), oldLines.size());
+        if (c.when == When::BeforeTheCopy)
+            c.change(path);
+        std::optional<OwnCopyPieceGuard> slowed;
+        if (c.when == When::DuringTheCopy)
+            slowed.emplace([&](std::size_t piece) {
+                if (piece == 1)
+                    c.change(path);
+            });
+        std::atomic<bool> finished{false};
+        baza.KeepOwnCopy([&] { finished = true; });
+        EXPECT_EQ(baza.WaitForOwnCopy(), c.when != When::Never && c.expected != oldLines);
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(LinesOf(baza), c.expected);
+        EXPECT_EQ(zynor::CounterText(baza),
+                  "Cytat\xF3w w bazie: " + std::to_string(static_cast<long long>(c.expected.size()) - 1));
     }
 }
 

@@ -1,8 +1,11 @@
 // The main window coming up: the exception report, a missing quote file,
 // the designed placement and what the configuration file restores.
 
+#include "core/baza.h"
 #include "core/error.h"
+#include "platform/qtcodec.h"
 #include "tests/support/environmentguard.h"
+#include "tests/support/hookguard.h"
 #include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
 #include "ui/exceptionreport.h"
@@ -25,6 +28,8 @@
 
 using namespace zynor;
 using namespace zynor::test;
+
+using OwnCopyPieceGuard = HookGuard<OwnCopyPieceHook, &SetOwnCopyPieceHook>;
 
 class StartUpTest final : public QObject {
     Q_OBJECT
@@ -171,6 +176,30 @@ private slots:
         std::filesystem::remove(own);
         TMainFrm window(folder.Path());
         QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 5"));
+    }
+
+    // The quote file written in place as the window starts, before the
+    // collection has its own copy: once the copy is taken, the counter and
+    // every listed row are of the file as written, never the old line
+    // boundaries over the new bytes.
+    void aQuoteFileWrittenInPlaceAtStartUpIsTakenWhole()
+    {
+        AppFolder folder(kFiveQuotes);
+        const QStringList written{QStringLiteral("Krótki"),
+                                  QStringLiteral("Znacznie dłuższy cytat niż każdy z pięciu, które były w pliku przedtem, "
+                                                 "zapisany na miejscu starego"),
+                                  QStringLiteral("Trzeci")};
+        std::string bytes;
+        for (const QString& quote : written)
+            bytes += ToCp1250(quote) + "\r\n";
+        TMainFrm window(folder.Path());
+        QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 5"));
+        const OwnCopyPieceGuard slowed([&](std::size_t) { WriteBytes(folder.QuoteFile(), bytes + "KONIEC\r\n"); });
+        window.show();
+        QTRY_COMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 3"));
+        window.SpeedButton3Click();
+        QCOMPARE(RowTexts(window), written);
+        QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Wyszukane z wyrażeniem: \"\", w liczbie: 3"));
     }
 };
 
