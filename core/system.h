@@ -76,8 +76,8 @@ struct FileStamp {
 bool StampOpenFile(int file, FileStamp& stamp);
 
 // Reads the whole of an open regular file from its start into a fresh buffer,
-// as it is at one moment: a file written meanwhile is read again, up to a few
-// times. False when it cannot be read.
+// as it is at one moment, and gives its stamp then: a file written meanwhile
+// is read again, up to a few times. False when it cannot be read.
 bool ReadOpenFileAgain(int file, TextBuffer& contents, FileStamp& stamp);
 
 // For a tool that reads a mapped file once and ends: from this call on, a

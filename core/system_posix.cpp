@@ -2,7 +2,6 @@
 
 #include "core/textbuffer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -99,14 +98,14 @@ bool OpenForReading(const std::string& path, FileKind kind, FileHandle& file, st
 // A regular file is read with one request into a buffer one byte larger
 // than its size, so the next read confirms the end; a stream is read until
 // it ends.
-bool ReadOpenFile(const FileHandle& file, const struct stat& info, TextBuffer& contents)
+bool ReadOpenFile(int file, off_t size, TextBuffer& contents)
 {
-    TextBuffer data(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
+    TextBuffer data(size > 0 ? static_cast<std::size_t>(size) + 1 : 65536);
     std::size_t used = 0;
     for (;;) {
         if (used == data.Capacity())
             data.Grow(data.Capacity() * 2);
-        const ssize_t got = ::read(file.get(), data.Data() + used, data.Capacity() - used);
+        const ssize_t got = ::read(file, data.Data() + used, data.Capacity() - used);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -126,7 +125,7 @@ bool ReadFileContents(const std::string& path, FileKind kind, TextBuffer& conten
 {
     FileHandle file(-1);
     struct stat info {};
-    return OpenForReading(path, kind, file, info) && ReadOpenFile(file, info, contents);
+    return OpenForReading(path, kind, file, info) && ReadOpenFile(file.get(), info.st_size, contents);
 }
 
 namespace {
@@ -273,28 +272,11 @@ bool ReadOpenFileAgain(int file, TextBuffer& contents, FileStamp& stamp)
     // A writer that never rests still leaves the last of the reads.
     constexpr int kAttempts = 5;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        FileStamp before;
-        if (!StampOpenFile(file, before) || before.size < 0)
+        if (!StampOpenFile(file, stamp) || ::lseek(file, 0, SEEK_SET) != 0 ||
+            !ReadOpenFile(file, static_cast<off_t>(stamp.size), contents))
             return false;
-        // One byte more than the file holds, so a file grown meanwhile reads
-        // short of its end and its new stamp says so.
-        TextBuffer data(static_cast<std::size_t>(before.size) + 1);
-        std::size_t used = 0;
-        while (used < data.Capacity()) {
-            const ssize_t got = ::pread(file, data.Data() + used, data.Capacity() - used, static_cast<off_t>(used));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return false;
-            if (got == 0)
-                break;
-            used += static_cast<std::size_t>(got);
-        }
-        data.SetSize(std::min(used, static_cast<std::size_t>(before.size)));
-        contents = std::move(data);
-        stamp = before;
         FileStamp after;
-        if (StampOpenFile(file, after) && after == before && used == static_cast<std::size_t>(before.size))
+        if (StampOpenFile(file, after) && after == stamp)
             return true;
     }
     return true;
