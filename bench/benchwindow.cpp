@@ -35,6 +35,7 @@
 #include "platform/codec.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/exportfakes.h"
 #include "tests/support/filesystemrecorder.h"
 #include "tests/support/pdftextprinter.h"
@@ -249,7 +250,8 @@ void Html(zynor::TMainFrm& window, const std::string& file)
     ListAll(window);
     SelectAll(window);
     PutInt("text_bytes", SelectedTextBytes(window));
-    window.SetSaveNamePrompt(std::make_unique<zynor::test::ScriptedNames>(file));
+    zynor::test::DesktopDoubles desktop;
+    desktop.UseSaveNames(std::make_unique<zynor::test::ScriptedNames>(file));
     const PeakGrowth peak;
     StallWatch stalls;
     Put("seconds", TimeCommand([&] { Action(window, "Zapiszzaznaczonedopliku1")->trigger(); }));
@@ -271,7 +273,8 @@ void Print(zynor::TMainFrm& window)
 {
     ListAll(window);
     SelectAll(window);
-    window.SetPrinter(std::make_unique<SilentPrinter>());
+    zynor::test::DesktopDoubles desktop;
+    desktop.UsePrinter(std::make_unique<SilentPrinter>());
     PutInt("text_bytes", SelectedTextBytes(window));
     const PeakGrowth peak;
     StallWatch stalls;
@@ -292,7 +295,8 @@ void Printing(zynor::TMainFrm& window, const std::string& pdf)
         QItemSelection(window.Results().index(0), window.Results().index(kRows - 1)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     Settle(200);
-    window.SetPrinter(std::make_unique<zynor::test::PdfTextPrinter>(pdf));
+    zynor::test::DesktopDoubles desktop;
+    desktop.UsePrinter(std::make_unique<zynor::test::PdfTextPrinter>(pdf));
     StallWatch stalls;
     std::size_t maximum = 0;
     QTimer peek;
@@ -383,14 +387,15 @@ void Close(zynor::TMainFrm& window)
     SelectAll(window);
     Action(window, "Kopiujzaznaczone2")->trigger();
     Settle(200);
-    zynor::SetMessageHook([](const zynor::MessageRequest& request) {
+    zynor::test::DesktopDoubles desktop;
+    desktop.showMessage = [](QWidget*, const zynor::MessageRequest& request) {
         if (request.buttons == zynor::MessageButtons::YesNo) {
             PutInt("answered_ns", NowNs());
             std::fflush(stdout);
             return zynor::MessageAnswer::Yes;
         }
         return zynor::MessageAnswer::Ok;
-    });
+    };
     Action(window, "Zakoczprogram1")->trigger();
 }
 

@@ -7,17 +7,10 @@
 #include <QSpacerItem>
 #include <QString>
 
-#include <utility>
 
 namespace zynor {
 
 namespace {
-
-MessageHook& Hook()
-{
-    static MessageHook hook;
-    return hook;
-}
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
@@ -57,9 +50,6 @@ void FitCaption(QMessageBox& box)
 
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request)
 {
-    if (Hook())
-        return Hook()(request);
-
     QMessageBox box(BoxIcon(request.icon), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QMessageBox::NoButton, owner);
     if (request.buttons == MessageButtons::YesNo) {
@@ -73,11 +63,6 @@ MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request)
     FitCaption(box);
     box.exec();
     return MessageAnswer::Ok;
-}
-
-void SetMessageHook(MessageHook hook)
-{
-    Hook() = std::move(hook);
 }
 
 } // namespace zynor

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 class QMessageBox;
@@ -28,10 +27,5 @@ MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request);
 // Makes box at least as wide as its caption needs, which the window manager
 // would otherwise cut short.
 void FitCaption(QMessageBox& box);
-
-// Lets tests see the requests and answer them instead of a person; an empty
-// function gives the real boxes back.
-using MessageHook = std::function<MessageAnswer(const MessageRequest& request)>;
-void SetMessageHook(MessageHook hook);
 
 } // namespace zynor

@@ -2,7 +2,7 @@
 
 #include "core/identity.h"
 #include "platform/shell.h"
-#include "ui/exceptionreport.h"
+#include "ui/desktopservices.h"
 #include "ui/linklabel.h"
 #include "ui/readonlypane.h"
 #include "ui/speedbutton.h"
@@ -64,9 +64,9 @@ const char* const kLicenceTerms =
     "roku, które są dziś własnością publiczną. Każdy fragment podaje autora i utwór; jego "
     "brzmienie sprawdzono z tekstem utworu.";
 
-void OpenMail(std::string_view address)
+void OpenMail(QWidget* owner, std::string_view address)
 {
-    OpenTarget(MailTarget(address));
+    OpenOrSay(owner, MailTarget(address), TargetKind::Address);
 }
 
 } // namespace
@@ -196,22 +196,22 @@ void Tabout::SpeedButton1Click()
 
 void Tabout::SpeedButton4click()
 {
-    RunCommand([] { OpenMail(DatabaseAuthorMail1); });
+    OpenMail(this, DatabaseAuthorMail1);
 }
 
 void Tabout::Spdbtn4()
 {
-    RunCommand([] { OpenMail(DatabaseAuthorMail2); });
+    OpenMail(this, DatabaseAuthorMail2);
 }
 
 void Tabout::Spdbtn2()
 {
-    RunCommand([] { OpenMail(ProgramAuthorMail); });
+    OpenMail(this, ProgramAuthorMail);
 }
 
 void Tabout::Label6Click()
 {
-    RunCommand([] { OpenTarget(std::string(MakerSiteUrl)); });
+    OpenOrSay(this, std::string(MakerSiteUrl), TargetKind::Address);
 }
 
 void Tabout::keyPressEvent(QKeyEvent* event)

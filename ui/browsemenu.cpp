@@ -9,6 +9,7 @@
 #include "platform/qtcodec.h"
 #include "platform/topicfile.h"
 #include "ui/busystate.h"
+#include "ui/desktopservices.h"
 #include "ui/exceptionreport.h"
 #include "ui/indeks.h"
 #include "ui/listing.h"
@@ -207,7 +208,7 @@ void BrowseMenu::Tematy1Click()
         if (m_window.Busy().IsBusy())
             return;
         if (Topics().Empty()) {
-            ShowMessage(&m_window, MessageRequest{ApplicationTitle().toStdString(),
+            Desktop().showMessage(&m_window, MessageRequest{ApplicationTitle().toStdString(),
                                                   "Cytaty tego zbioru nie mają tematów. Tematy nadaje im program "
                                                   "zynor-import (opisany w pomocy).",
                                                   MessageIcon::Information, MessageButtons::Ok});
@@ -284,7 +285,7 @@ void BrowseMenu::ChangeFavourites(bool add)
     const std::string path = m_window.Paths().FavouritesFile();
     if (!m_favouritesWritable || WriteFavourites(path, m_favourites) == ReplaceResult::Written)
         return;
-    ShowMessage(&m_window,
+    Desktop().showMessage(&m_window,
                 MessageRequest{ApplicationTitle().toStdString(),
                                "Nie można zapisać ulubionych cytatów w pliku " + path +
                                    ". Zmiana obowiązuje do zamknięcia programu.",
@@ -302,7 +303,7 @@ void BrowseMenu::LoadFavourites()
     } catch (const Error&) {
         // Writing over a file that could not be read would lose what it holds.
         m_favouritesWritable = false;
-        ShowMessage(&m_window, MessageRequest{ApplicationTitle().toStdString(),
+        Desktop().showMessage(&m_window, MessageRequest{ApplicationTitle().toStdString(),
                                               "Nie można odczytać ulubionych cytatów z pliku " + path +
                                                   ". Zmiany ulubionych obowiązują do zamknięcia programu.",
                                               MessageIcon::Stop, MessageButtons::Ok});

@@ -2,22 +2,16 @@
 
 #include "core/identity.h"
 #include "platform/messagebox.h"
+#include "ui/desktopservices.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <exception>
-#include <utility>
 
 namespace zynor {
 
 namespace {
-
-ExceptionReportHook& Hook()
-{
-    static ExceptionReportHook hook;
-    return hook;
-}
 
 QString FromUtf8(std::string_view text)
 {
@@ -41,11 +35,11 @@ std::string ExceptionReportText(const std::string& utf8Message)
 
 void ShowExceptionReport(const std::string& utf8Message)
 {
-    const std::string text = ExceptionReportText(utf8Message);
-    if (Hook()) {
-        Hook()(text);
-        return;
-    }
+    Desktop().showReport(ExceptionReportText(utf8Message));
+}
+
+void ShowExceptionBox(const std::string& text)
+{
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FromUtf8(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     FitCaption(box);
@@ -61,11 +55,6 @@ void ReportCurrentException()
     } catch (...) {
         ShowExceptionReport(std::string());
     }
-}
-
-void SetExceptionReportHook(ExceptionReportHook hook)
-{
-    Hook() = std::move(hook);
 }
 
 } // namespace zynor

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <string>
 
 namespace zynor {
@@ -15,9 +14,12 @@ QString ApplicationTitle();
 // last byte sorts after ".".
 std::string ExceptionReportText(const std::string& utf8Message);
 
-// The standard exception report: a modal box captioned with the application
-// title, the stop icon and one OK button.
+// The standard exception report of the message (see DesktopServices).
 void ShowExceptionReport(const std::string& utf8Message);
+
+// The report's box: modal, captioned with the application title, the stop
+// icon, text and one OK button.
+void ShowExceptionBox(const std::string& text);
 
 // Shows the report for the exception being handled; called inside a catch
 // block. An exception of no known kind reports an empty message.
@@ -35,10 +37,5 @@ void RunCommand(Command&& command)
         ReportCurrentException();
     }
 }
-
-// Tests record the reports instead of showing a modal box. The hook receives
-// the text as the box would show it; an empty hook restores the box.
-using ExceptionReportHook = std::function<void(const std::string& text)>;
-void SetExceptionReportHook(ExceptionReportHook hook);
 
 } // namespace zynor

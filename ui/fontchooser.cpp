@@ -1,6 +1,7 @@
 #include "ui/fontchooser.h"
 
 #include "frmutils/qtsettings.h"
+#include "ui/desktopservices.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -23,12 +24,6 @@ constexpr int kSampleLines = 3;
 // The dialog's least size, in characters and lines of its font.
 constexpr int kDialogColumns = 64;
 constexpr int kDialogLines = 22;
-
-FontChooserHook& Hook()
-{
-    static FontChooserHook hook;
-    return hook;
-}
 
 // Names a face gives its plain style.
 bool IsRegularName(const QString& style)
@@ -111,8 +106,6 @@ void FitToFont(QFontDialog& dialog)
 
 std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial)
 {
-    if (Hook())
-        return Hook()(initial);
     QFontDialog dialog(initial, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     HideEffects(dialog);
@@ -152,17 +145,12 @@ void ChangeFont(QWidget* parent, QWidget& target)
 {
     const FontDescription current = DescribeFont(target);
     const qreal ppi = VerticalPpi(target);
-    const std::optional<QFont> chosen = ChooseFont(parent, FontFromDescription(current, ppi));
+    const std::optional<QFont> chosen = Desktop().chooseFont(parent, FontFromDescription(current, ppi));
     if (!chosen)
         return;
     FontDescription next = DescriptionFromFont(*chosen, ppi, current.size);
     next.color = current.color;
     ApplyFont(target, next);
-}
-
-void SetFontChooserHook(FontChooserHook hook)
-{
-    Hook() = std::move(hook);
 }
 
 } // namespace zynor

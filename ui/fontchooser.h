@@ -2,7 +2,6 @@
 
 #include <QFont>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -13,13 +12,10 @@ namespace zynor {
 // Returns the chosen font, or nothing when the user cancels.
 std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial);
 
-// Lets the user choose target's font in that dialog, opened over parent at
+// Lets the user choose target's font in the dialog of the desktop services
+// (that one, in the program), opened over parent at
 // the font shown; the dialog has no colour control, so the colour stays as
 // it was.
 void ChangeFont(QWidget* parent, QWidget& target);
-
-// Tests answer in place of the dialog; an empty hook restores the dialog.
-using FontChooserHook = std::function<std::optional<QFont>(const QFont& initial)>;
-void SetFontChooserHook(FontChooserHook hook);
 
 } // namespace zynor

@@ -12,14 +12,13 @@
 #include "platform/clipboard.h"
 #include "platform/qtcodec.h"
 #include "platform/messagebox.h"
-#include "platform/printers.h"
-#include "platform/shell.h"
 #include "platform/userpaths.h"
 #include "ui/abfrm.h"
 #include "ui/browsemenu.h"
 #include "ui/busystate.h"
 #include "ui/counterlabel.h"
 #include "ui/czekaj.h"
+#include "ui/desktopservices.h"
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
 #include "ui/messageboxquestion.h"
@@ -206,10 +205,8 @@ void TMainFrm::CreateComponents()
     m_client->installEventFilter(this);
     ArrangeClient();
 
-    // Non-visual: the export's save dialog (made at its first use) and the
-    // printer it prints on.
+    // Non-visual: the export's save dialog, made at its first use.
     m_saveNames = std::make_unique<SaveDialogPrompt>(*this, m_paths);
-    m_printer = std::make_unique<DefaultTextPrinter>();
 }
 
 QAction* TMainFrm::AddEntry(QMenu& menu, const char* name, const QString& caption, void (TMainFrm::*handler)(),
@@ -460,7 +457,8 @@ void TMainFrm::KopiujZaznaczone()
 void TMainFrm::ZapiszZaznaczone()
 {
     MessageBoxQuestion question(this);
-    SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_paths.TemplateFile(), *m_saveNames, question,
+    SaveNamePrompt* names = Desktop().saveNames;
+    SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_paths.TemplateFile(), names ? *names : *m_saveNames, question,
                        BrowseCaption(m_listing));
 }
 
@@ -479,26 +477,16 @@ void TMainFrm::DrukujZaznaczone()
         ThrowCannotCreateFile(printFile);
     WaitProgress progress(*this, *m_busy);
     EventPump pump(*m_model, *m_busy, s_pumpIntervalMs);
-    if (!PrintSelected(ResultRows(*m_wyniki), printFile, *m_printer, progress, pump)) {
-        ShowMessage(this, MessageRequest{ApplicationTitle().toStdString(),
-                                         "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + printFile + ".",
+    if (!PrintSelected(ResultRows(*m_wyniki), printFile, *Desktop().printer, progress, pump)) {
+        Desktop().showMessage(this, MessageRequest{ApplicationTitle().toStdString(),
+                                                   "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + printFile + ".",
                                          MessageIcon::Information, MessageButtons::Ok});
     }
 }
 
-void TMainFrm::SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt)
-{
-    m_saveNames = std::move(prompt);
-}
-
-void TMainFrm::SetPrinter(std::unique_ptr<TextPrinter> printer)
-{
-    m_printer = std::move(printer);
-}
-
 void TMainFrm::SpeedButton4Click()
 {
-    RunCommand([] { OpenTarget(std::string(MakerSiteUrl)); });
+    OpenOrSay(this, std::string(MakerSiteUrl), TargetKind::Address);
 }
 
 void TMainFrm::SpeedButton5Click()
@@ -520,26 +508,26 @@ void TMainFrm::Oautorach1Click()
 
 void TMainFrm::StronaWWWprogramu1Click()
 {
-    RunCommand([] { OpenTarget(std::string(ProgramPageUrl)); });
+    OpenOrSay(this, std::string(ProgramPageUrl), TargetKind::Address);
 }
 
 void TMainFrm::BRINOSoftware1Click()
 {
-    RunCommand([] { OpenTarget(std::string(MakerSiteUrl)); });
+    OpenOrSay(this, std::string(MakerSiteUrl), TargetKind::Address);
 }
 
 void TMainFrm::Pomoc1Click()
 {
-    RunCommand([this] { OpenTarget(m_appDir + "dane/pomoc/pomoc.htm"); });
+    OpenOrSay(this, m_appDir + "dane/pomoc/pomoc.htm", TargetKind::HelpPage);
 }
 
 void TMainFrm::Uaktualnijprogram1Click()
 {
-    RunCommand([] {
+    RunCommand([this] {
         const MessageRequest question{"Pytanie:", "Czy jesteś teraz połączony z Internetem?", MessageIcon::Question,
                                       MessageButtons::YesNo};
-        if (ShowMessage(nullptr, question) == MessageAnswer::Yes)
-            OpenTarget(std::string(UpdatePageUrl));
+        if (Desktop().showMessage(nullptr, question) == MessageAnswer::Yes)
+            OpenOrSay(this, std::string(UpdatePageUrl), TargetKind::Address);
     });
 }
 
@@ -555,13 +543,13 @@ bool TMainFrm::FormCloseQuery(CloseRoute route)
         // it, or its OK button would be hidden under it.
         Tzaczekaj* wait = m_busy->WaitWindow();
         QWidget* owner = wait != nullptr && wait->isVisible() ? wait : nullptr;
-        ShowMessage(owner, MessageRequest{ApplicationTitle().toStdString(), "Program pracuje ...", MessageIcon::None,
-                                          MessageButtons::Ok});
+        Desktop().showMessage(owner, MessageRequest{ApplicationTitle().toStdString(), "Program pracuje ...",
+                                                    MessageIcon::None, MessageButtons::Ok});
         return false;
     }
     const MessageRequest question{"Pytanie:", "Zakończyć pracę programu?", MessageIcon::Question,
                                   MessageButtons::YesNo};
-    if (ShowMessage(this, question) != MessageAnswer::Yes)
+    if (Desktop().showMessage(this, question) != MessageAnswer::Yes)
         return false;
     try {
         m_settings.Save(ShownSettings{*this, *m_wyniki, *m_memo,
@@ -575,7 +563,7 @@ bool TMainFrm::FormCloseQuery(CloseRoute route)
         return true;
     const MessageRequest withoutSaving{"Pytanie:", "Zamknąć program bez zapisania ustawień?", MessageIcon::Question,
                                        MessageButtons::YesNo};
-    return ShowMessage(this, withoutSaving) == MessageAnswer::Yes;
+    return Desktop().showMessage(this, withoutSaving) == MessageAnswer::Yes;
 }
 
 // A log-off or shutdown asks the same question; a no refuses it. Without

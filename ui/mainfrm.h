@@ -4,7 +4,6 @@
 #include "core/foldtable.h"
 #include "export/prompts.h"
 #include "platform/userpaths.h"
-#include "platform/textprinter.h"
 #include "ui/listing.h"
 #include "ui/matchmarks.h"
 #include "ui/settingsstore.h"
@@ -75,10 +74,6 @@ public:
     // The message pump services the event loop this often during a scan;
     // returns the interval it had.
     static int SetPumpIntervalMs(int milliseconds);
-
-    // Tests answer the save dialog and print into a PDF through these.
-    void SetSaveNamePrompt(std::unique_ptr<SaveNamePrompt> prompt);
-    void SetPrinter(std::unique_ptr<TextPrinter> printer);
 
     // The handlers keep the names of the controls and events they serve.
     // Each one that runs a command reports a failure itself, so no exception
@@ -207,8 +202,8 @@ private:
     QMenu* m_popupMenu1 = nullptr;
     QMenu* m_popupMenu2 = nullptr;
 
+    // The export's own save dialog (see DesktopServices::saveNames).
     std::unique_ptr<SaveNamePrompt> m_saveNames;
-    std::unique_ptr<TextPrinter> m_printer;
 };
 
 } // namespace zynor

@@ -1,12 +1,12 @@
 #include "ui/messageboxquestion.h"
 
-#include "platform/messagebox.h"
+#include "ui/desktopservices.h"
 
 namespace zynor {
 
 bool MessageBoxQuestion::Ask(const std::string& text)
 {
-    return ShowMessage(m_owner, {"Pytanie:", text, MessageIcon::Question, MessageButtons::YesNo}) ==
+    return Desktop().showMessage(m_owner, {"Pytanie:", text, MessageIcon::Question, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
 }
 

@@ -1,9 +1,13 @@
 #include "platform/shell.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/environmentguard.h"
+#include "tests/support/tempfolder.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,12 +42,33 @@ private slots:
         QCOMPARE(zynor::MailTarget("zynor@brino.example"), std::string("mailto:zynor@brino.example"));
     }
 
-    void hookRecordsInsteadOfOpening()
+    // xdg-open gets the target as a URL, and its exit status tells whether
+    // anything took it: failed runs once, and only then.
+    void aTargetNothingTookIsReported_data()
     {
-        zynor::test::TargetRecorder desktop;
-        zynor::OpenTarget("https://www.brino.example");
-        zynor::OpenTarget("/nonexistent/pomoc.htm");
-        QCOMPARE(desktop.opened, (std::vector<std::string>{"https://www.brino.example", "/nonexistent/pomoc.htm"}));
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("failures");
+        QTest::newRow("opened") << 0 << 0;
+        QTest::newRow("no program for the kind of file") << 3 << 1;
+        QTest::newRow("the program failed") << 4 << 1;
+    }
+
+    void aTargetNothingTookIsReported()
+    {
+        QFETCH(int, status);
+        QFETCH(int, failures);
+        const zynor::test::TempFolder bin("zynor-bin");
+        zynor::test::WriteBytes(bin.File("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit " +
+                                                          std::to_string(status) + "\n");
+        std::filesystem::permissions(bin.File("xdg-open"), std::filesystem::perms::owner_all);
+        const zynor::test::EnvironmentGuard path("PATH", bin.Path() + ":" + qgetenv("PATH").toStdString());
+
+        int failed = 0;
+        zynor::OpenTarget(std::string("/tmp/zażółć/pomoc.htm"), [&] { ++failed; });
+        // Watched until xdg-open ends.
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QTimer*>().isEmpty());
+        QCOMPARE(failed, failures);
+        QCOMPARE(zynor::test::ReadBytes(bin.File("asked")), std::string("file:///tmp/za%C5%BC%C3%B3%C5%82%C4%87/pomoc.htm"));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "ui/abfrm.h"
 
 #include "core/identity.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -129,10 +129,17 @@ private slots:
         };
         QCOMPARE(m_desktop->opened, expected);
         QVERIFY(about.isVisible());
+        QVERIFY(m_desktop->asked.empty());
+
+        // Nothing takes mail: the box says which address it could not open.
+        m_desktop->failing = {expected[2]};
+        about.findChild<QToolButton*>("SpeedButton4")->click();
+        QCOMPARE(m_desktop->asked.size(), std::size_t{1});
+        QCOMPARE(m_desktop->asked[0].text, "Nie można otworzyć adresu:\n" + expected[2]);
     }
 
 private:
-    std::optional<zynor::test::TargetRecorder> m_desktop;
+    std::optional<zynor::test::DesktopDoubles> m_desktop;
 };
 
 QTEST_MAIN(AboutBoxTest)

@@ -2,7 +2,7 @@
 // something has a role, a Polish name and a way to reach it from the
 // keyboard, and the focus shows where it is.
 
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/abfrm.h"
 #include "ui/mainfrm.h"
@@ -220,7 +220,7 @@ private slots:
     }
 
 private:
-    std::optional<TargetRecorder> m_desktop;
+    std::optional<DesktopDoubles> m_desktop;
 };
 
 ZYNOR_WINDOW_TEST_MAIN(AccessibilityTest)

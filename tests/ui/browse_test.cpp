@@ -7,7 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/qtcodec.h"
 #include "tests/support/exportfakes.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/browsemenu.h"
 #include "ui/indeks.h"
@@ -154,7 +154,8 @@ private slots:
         // The page's heading names the listing in the same words.
         m_folder->CopyShippedTemplate();
         const std::string page = m_folder->Path() + "strona.html";
-        window->SetSaveNamePrompt(std::make_unique<ScriptedNames>(page));
+        DesktopDoubles desktop;
+        desktop.UseSaveNames(std::make_unique<ScriptedNames>(page));
         SelectRows(*window, {0});
         window->ZapiszZaznaczone();
         QVERIFY(ReadBytes(page).find("<font class=header>Cytaty autora: Juliusz S\xB3owacki, w liczbie: 2</font><br><br><ol>") !=
@@ -170,7 +171,7 @@ private slots:
     void aTopicListsItsQuotationsAndNoTopicFileSaysSo()
     {
         TMainFrm window(m_folder->Path());
-        MessageRecorder messages;
+        DesktopDoubles messages;
         window.ResultList().setFocus();
         Action(window, "Tematy1")->trigger();
         QCOMPARE(messages.asked.size(), std::size_t(1));
@@ -244,7 +245,7 @@ private slots:
     {
         std::filesystem::create_directory(m_folder->DataFile("ulubione.txt"));
         TMainFrm window(m_folder->Path());
-        MessageRecorder messages;
+        DesktopDoubles messages;
         window.SpeedButton3Click();
         SelectRows(window, {1});
         Action(window, "DodajDoUlubionych1")->trigger();

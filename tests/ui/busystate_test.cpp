@@ -4,7 +4,7 @@
 
 #include "core/scan.h"
 #include "platform/textprinter.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/busystate.h"
 #include "ui/czekaj.h"
@@ -62,7 +62,7 @@ private slots:
         AppFolder folder(NumberedQuotes(3000));
         auto window = ShownWindow(folder);
         QVERIFY(window);
-        MessageRecorder messages;
+        DesktopDoubles desktop;
         const BusyState& busy = window->Busy();
         auto* status = Child<QStatusBar>(*window, "StatusBar1");
         const auto shownStatus = [&] { return status->property(BusyState::kViewProperty).toString(); };
@@ -82,7 +82,7 @@ private slots:
             window->SpeedButton4onclick();
             window->Drukujzaznaczone1Click();
         });
-        window->SetPrinter(std::unique_ptr<TextPrinter>(printer));
+        desktop.UsePrinter(std::unique_ptr<TextPrinter>(printer));
         QTimer::singleShot(0, window.get(), [&] {
             listingWait = busy.WaitWindow();
             SelectRows(*window, {0, 1});
@@ -103,8 +103,8 @@ private slots:
         QVERIFY(rowsInPrint > 0);
         QCOMPARE(window->Results().rowCount(), 3000);
         QCOMPARE(RowTexts(*window).last(), QStringLiteral("Cytat numer 2999"));
-        QCOMPARE(messages.asked.size(), std::size_t{2});
-        for (const MessageRequest& request : messages.asked)
+        QCOMPARE(desktop.asked.size(), std::size_t{2});
+        for (const MessageRequest& request : desktop.asked)
             QCOMPARE(request.text, std::string("Program pracuje ..."));
 
         QVERIFY(!busy.IsBusy());
@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(busy.WaitWindow(), nullptr);
         // Idle again: the close asks its question (answered No).
         QVERIFY(!window->close());
-        QCOMPARE(messages.asked.size(), std::size_t{3});
-        QCOMPARE(messages.asked[2].text, std::string("Zakończyć pracę programu?"));
+        QCOMPARE(desktop.asked.size(), std::size_t{3});
+        QCOMPARE(desktop.asked[2].text, std::string("Zakończyć pracę programu?"));
     }
 };
 

@@ -7,8 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/profile.h"
 #include "platform/qtcodec.h"
-#include "tests/support/platformhooks.h"
-#include "tests/support/uihooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/abfrm.h"
 #include "ui/exceptionreport.h"
@@ -305,33 +304,52 @@ private slots:
         QCOMPARE(Sections(ConfigBytes()).size(), 4);
     }
 
+    // Each link goes to the desktop; when nothing can open it, a message
+    // names what could not be opened, and where it is.
     void linksGoToTheDesktop_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("failure");
         const QString site = QString::fromUtf8(zynor::MakerSiteUrl.data(), zynor::MakerSiteUrl.size());
-        QTest::newRow("Strona WWW button") << "SpeedButton4" << site;
-        QTest::newRow("BRINO Software On-Line") << "BRINOSoftware1" << site;
+        const QString address = QStringLiteral("Nie można otworzyć adresu:\n");
+        QTest::newRow("Strona WWW button") << "SpeedButton4" << site << address;
+        QTest::newRow("BRINO Software On-Line") << "BRINOSoftware1" << site << address;
         QTest::newRow("Strona WWW programu")
             << "StronaWWWprogramu1"
-            << QString::fromUtf8(zynor::ProgramPageUrl.data(), zynor::ProgramPageUrl.size());
-        QTest::newRow("Pomoc opens the help page in the data folder") << "Pomoc1" << "<appdir>dane/pomoc/pomoc.htm";
+            << QString::fromUtf8(zynor::ProgramPageUrl.data(), zynor::ProgramPageUrl.size()) << address;
+        QTest::newRow("Pomoc opens the help page in the data folder")
+            << "Pomoc1" << "<appdir>dane/pomoc/pomoc.htm" << QStringLiteral("Nie można otworzyć strony pomocy:\n");
     }
 
     void linksGoToTheDesktop()
     {
         QFETCH(QString, control);
         QFETCH(QString, expected);
+        QFETCH(QString, failure);
         auto window = ShownWindow(Folder());
         QVERIFY(window);
-        if (auto* button = window->findChild<QToolButton*>(control))
-            button->click();
-        else
-            window->findChild<QAction*>(control)->trigger();
+        const auto follow = [&] {
+            if (auto* button = window->findChild<QToolButton*>(control))
+                button->click();
+            else
+                window->findChild<QAction*>(control)->trigger();
+        };
+        follow();
         expected.replace("<appdir>", QString::fromStdString(window->AppDir()));
         QCOMPARE(Opened(), std::vector<std::string>{expected.toStdString()});
         QCOMPARE(window->AppDir(), Folder().Path());
         QVERIFY(Questions().empty());
+
+        m_fixture->desktop.failing = {expected.toStdString()};
+        follow();
+        QCOMPARE(Opened().size(), std::size_t{2});
+        QCOMPARE(Questions().size(), std::size_t{1});
+        QCOMPARE(Questions()[0].caption, zynor::ApplicationTitle().toStdString());
+        QCOMPARE(QString::fromStdString(Questions()[0].text), failure + expected);
+        QVERIFY(Questions()[0].icon == MessageIcon::Stop);
+        QVERIFY(Questions()[0].buttons == MessageButtons::Ok);
+        QVERIFY(Reports().empty());
     }
 
     void updateAsksFirstAndOpensOnlyOnYes()
@@ -401,9 +419,7 @@ private:
     // message boxes, the exception reports and the desktop recorded.
     struct Fixture {
         AppFolder folder;
-        MessageRecorder messages;
-        ReportRecorder reports;
-        TargetRecorder desktop;
+        DesktopDoubles desktop;
     };
 
     const AppFolder& Folder() const { return m_fixture->folder; }
@@ -411,9 +427,9 @@ private:
     QByteArray ConfigBytes() const { return QByteArray::fromStdString(ReadBytes(Folder().ConfigFile())); }
     void WriteConfig(const QByteArray& bytes) const { Folder().WriteConfig(bytes.toStdString()); }
 
-    const std::vector<MessageRequest>& Questions() const { return m_fixture->messages.asked; }
-    std::deque<MessageAnswer>& Answers() { return m_fixture->messages.answers; }
-    const std::vector<std::string>& Reports() const { return m_fixture->reports.reports; }
+    const std::vector<MessageRequest>& Questions() const { return m_fixture->desktop.asked; }
+    std::deque<MessageAnswer>& Answers() { return m_fixture->desktop.answers; }
+    const std::vector<std::string>& Reports() const { return m_fixture->desktop.reports; }
     const std::vector<std::string>& Opened() const { return m_fixture->desktop.opened; }
 
     std::optional<Fixture> m_fixture;

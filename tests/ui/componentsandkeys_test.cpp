@@ -2,7 +2,7 @@
 // shortcuts that reach them.
 
 #include "tests/support/exportfakes.h"
-#include "tests/support/uihooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/counterlabel.h"
 #include "ui/mainfrm.h"
@@ -263,12 +263,13 @@ private slots:
         QSignalSpy copy(Action(*window, "Kopiujzaznaczone2"), &QAction::triggered);
         QSignalSpy save(Action(*window, "Zapiszzaznaczonedopliku1"), &QAction::triggered);
         QSignalSpy print(Action(*window, "Drukujzaznaczone2"), &QAction::triggered);
-        window->SetPrinter(std::make_unique<RecordingPrinter>());
+        DesktopDoubles desktop;
+        desktop.UsePrinter(std::make_unique<RecordingPrinter>());
         int fontDialogs = 0;
-        const FontChooserHookGuard fontChooser([&](const QFont&) {
+        desktop.fonts = [&](const QFont&) {
             ++fontDialogs;
             return std::optional<QFont>();
-        });
+        };
 
         // In the search box Ctrl+C copies the rows (none selected: an empty
         // text), not the box's selection.

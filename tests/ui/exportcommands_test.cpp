@@ -7,10 +7,10 @@
 #include "platform/qtcodec.h"
 #include "tests/support/exportfakes.h"
 #include "tests/support/pdftextprinter.h"
-#include "tests/support/platformhooks.h"
-#include "tests/support/uihooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/busystate.h"
+#include "ui/exceptionreport.h"
 #include "ui/czekaj.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
@@ -114,6 +114,7 @@ private slots:
 
     void saveAndPrintRunFromEveryEntryAndKey()
     {
+        DesktopDoubles desktop;
         AppFolder folder(Quotes());
         folder.CopyShippedTemplate();
         auto window = ListingWindow(folder);
@@ -122,8 +123,8 @@ private slots:
         auto printer = std::make_unique<RecordingPrinter>();
         NumberedNames& asked = *names;
         RecordingPrinter& printed = *printer;
-        window->SetSaveNamePrompt(std::move(names));
-        window->SetPrinter(std::move(printer));
+        desktop.UseSaveNames(std::move(names));
+        desktop.UsePrinter(std::move(printer));
 
         // Nothing selected: no dialog; printing still prints the footer.
         window->ResultList().clearSelection();
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(lines[3], ToCp1250(QStringLiteral("<li>Cytat 7: zażółć gęślą jaźń &amp; &lt;ŹDŹBŁO&gt;</li>")));
 
         // The same name again, typed without its suffix: the question comes first.
-        MessageRecorder questions;
+        DesktopDoubles questions;
         questions.answers = {MessageAnswer::No};
         QFile::resize(QString::fromStdString(page), 3);
         AnswerSaveDialog(*window, "SaveDialog1", QString::fromStdString(folder.Path() + "wyniki"));
@@ -182,15 +183,15 @@ private slots:
 
     void failuresAreReportedAndLoseNothing()
     {
+        DesktopDoubles desktop;
         AppFolder folder(Quotes()); // without the page template
         auto window = ListingWindow(folder);
         QVERIFY(window);
-        window->SetSaveNamePrompt(std::make_unique<ScriptedNames>(folder.Path() + "wyniki"));
+        desktop.UseSaveNames(std::make_unique<ScriptedNames>(folder.Path() + "wyniki"));
         auto printer = std::make_unique<RecordingPrinter>();
         RecordingPrinter& printed = *printer;
-        window->SetPrinter(std::move(printer));
+        desktop.UsePrinter(std::move(printer));
         SelectRows(*window, {0});
-        ReportRecorder recorder;
 
         QTest::keyClick(&window->ResultList(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!Exists(folder.Path() + "wyniki.html"));
@@ -199,7 +200,7 @@ private slots:
         QFile::link(QStringLiteral("/dev/full"), QString::fromStdString(printFile));
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
 
-        QCOMPARE(recorder.reports,
+        QCOMPARE(desktop.reports,
                  (std::vector<std::string>{"Cannot open file " + folder.Path() + "/dane/szablony_html/szablon.html.",
                                            "Stream write error."}));
         QVERIFY(printed.printed.empty());
@@ -209,26 +210,26 @@ private slots:
     // where it is; with a printer nothing is said.
     void withoutAPrinterTheUserLearnsWhereThePrintFileIs()
     {
+        DesktopDoubles desktop;
         AppFolder folder(Quotes());
         auto window = ListingWindow(folder);
         QVERIFY(window);
-        window->SetPrinter(std::make_unique<NoPrinter>());
+        desktop.UsePrinter(std::make_unique<NoPrinter>());
         SelectRows(*window, {3});
-        MessageRecorder messages;
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
 
         const std::string printFile = folder.Path() + "Zynor.txt";
         QVERIFY(ReadBytes(printFile).starts_with(ToCp1250(Quotes()[3]) + "\r\n"));
-        QCOMPARE(messages.asked.size(), 1u);
-        QCOMPARE(messages.asked[0].caption, ApplicationTitle().toStdString());
-        QCOMPARE(messages.asked[0].text,
+        QCOMPARE(desktop.asked.size(), 1u);
+        QCOMPARE(desktop.asked[0].caption, ApplicationTitle().toStdString());
+        QCOMPARE(desktop.asked[0].text,
                  "Nie znaleziono drukarki. Zaznaczone cytaty zapisano w pliku " + printFile + ".");
-        QVERIFY(messages.asked[0].icon == MessageIcon::Information);
-        QVERIFY(messages.asked[0].buttons == MessageButtons::Ok);
+        QVERIFY(desktop.asked[0].icon == MessageIcon::Information);
+        QVERIFY(desktop.asked[0].buttons == MessageButtons::Ok);
 
-        window->SetPrinter(std::make_unique<RecordingPrinter>());
+        desktop.UsePrinter(std::make_unique<RecordingPrinter>());
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(messages.asked.size(), 1u);
+        QCOMPARE(desktop.asked.size(), 1u);
     }
 
     // A print job lays out and sends page after page with the wait window
@@ -236,6 +237,7 @@ private slots:
     // program counts as busy, so a close request is refused as during a scan.
     void printingShowsPagesAndRefusesClosing()
     {
+        DesktopDoubles desktop;
         QStringList quotes;
         for (int i = 0; i < 400; ++i)
             quotes << QStringLiteral("Cytat %1: zażółć gęślą jaźń").arg(i);
@@ -243,10 +245,9 @@ private slots:
         auto window = ListingWindow(folder);
         QVERIFY(window);
         const std::string pdf = folder.Path() + "wydruk.pdf";
-        window->SetPrinter(std::make_unique<PdfTextPrinter>(pdf));
+        desktop.UsePrinter(std::make_unique<PdfTextPrinter>(pdf));
         window->ResultList().selectAll();
         const PumpAtEveryChance eager;
-        MessageRecorder messages;
 
         int maximum = 0;
         bool busy = false;
@@ -270,8 +271,8 @@ private slots:
         QVERIFY(asked);
         QVERIFY(busy);
         QVERIFY(window->isVisible());
-        QCOMPARE(messages.asked.size(), 1u);
-        QCOMPARE(messages.asked[0].text, std::string("Program pracuje ..."));
+        QCOMPARE(desktop.asked.size(), 1u);
+        QCOMPARE(desktop.asked[0].text, std::string("Program pracuje ..."));
         QVERIFY(!window->Busy().IsBusy());
         QVERIFY(window->Busy().WaitWindow() == nullptr);
         const std::optional<int> pages = PdfPageCount(pdf);
@@ -282,12 +283,13 @@ private slots:
 
     void printsPolishLettersIntoAPdf()
     {
+        DesktopDoubles desktop;
         AppFolder folder(Quotes());
         folder.CopyShippedTemplate();
         auto window = ListingWindow(folder);
         QVERIFY(window);
         const std::string pdf = folder.Path() + "wydruk.pdf";
-        window->SetPrinter(std::make_unique<PdfTextPrinter>(pdf));
+        desktop.UsePrinter(std::make_unique<PdfTextPrinter>(pdf));
         SelectRows(*window, {11, 4});
         QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
 

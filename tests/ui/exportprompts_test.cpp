@@ -3,7 +3,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/userpaths.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/tempfolder.h"
 #include "ui/messageboxquestion.h"
 #include "ui/savedialogprompt.h"
@@ -136,7 +136,7 @@ private slots:
         QWidget owner;
         MessageBoxQuestion question(&owner);
         for (const auto answer : {MessageAnswer::Yes, MessageAnswer::No}) {
-            test::MessageRecorder boxes;
+            test::DesktopDoubles boxes;
             boxes.answers = {answer};
             QCOMPARE(question.Ask("Plik /tmp/żółw.html już istnieje. Czy zastąpić go?"), answer == MessageAnswer::Yes);
             QCOMPARE(boxes.asked.size(), 1u);

@@ -5,7 +5,7 @@
 #include "picture/quotepicture.h"
 #include "platform/clipboard.h"
 #include "platform/qtcodec.h"
-#include "tests/support/uihooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/mainfrm.h"
 #include "ui/resultmodel.h"
@@ -179,7 +179,7 @@ private slots:
         window->ResultList().clearSelection();
         Action(*window, "ZapiszJakoObraz1")->trigger();
         SelectWithFocus(*window, {2}, 2);
-        ReportRecorder reports;
+        DesktopDoubles reports;
         AnswerSaveDialog(*window, "SaveDialog2", QString::fromStdString(folder.Path() + "brak/cytat"),
                          QStringLiteral("Obraz kwadratowy 1080×1080, jasny (*.png)"));
         Action(*window, "ZapiszJakoObraz1")->trigger();

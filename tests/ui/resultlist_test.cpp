@@ -5,7 +5,7 @@
 #include "core/scan.h"
 #include "frmutils/qtsettings.h"
 #include "platform/qtcodec.h"
-#include "tests/support/uihooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/mainfrm.h"
 #include "ui/previewpane.h"
@@ -314,34 +314,29 @@ private slots:
         QWidget& list = window.ResultList();
         const QFont before = list.font();
 
-        {
-            const FontChooserHookGuard cancel([](const QFont&) { return std::optional<QFont>(); });
-            window.czcionka1Click();
-        }
+        DesktopDoubles desktop;
+        desktop.fonts = [](const QFont&) { return std::optional<QFont>(); };
+        window.czcionka1Click();
         QCOMPARE(list.font(), before);
 
         QFont initialSeen;
-        {
-            const FontChooserHookGuard keep([&](const QFont& initial) {
-                initialSeen = initial;
-                return std::optional<QFont>(initial);
-            });
-            window.czcionka1Click();
-        }
+        desktop.fonts = [&](const QFont& initial) {
+            initialSeen = initial;
+            return std::optional<QFont>(initial);
+        };
+        window.czcionka1Click();
         QCOMPARE(initialSeen.pixelSize(), before.pixelSize());
         QCOMPARE(initialSeen.family(), before.family());
         QCOMPARE(list.font(), before);
         QCOMPARE(DescribeFont(list).size, -11);
 
-        {
-            const FontChooserHookGuard choose([&](const QFont&) {
-                QFont chosen(QStringLiteral("DejaVu Serif"), 14);
-                chosen.setWeight(QFont::Bold);
-                chosen.setItalic(true);
-                return std::optional<QFont>(chosen);
-            });
-            window.czcionka1Click();
-        }
+        desktop.fonts = [&](const QFont&) {
+            QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+            chosen.setWeight(QFont::Bold);
+            chosen.setItalic(true);
+            return std::optional<QFont>(chosen);
+        };
+        window.czcionka1Click();
         QCOMPARE(DescribeFont(list).size, 14);
         QCOMPARE(list.font().family(), QStringLiteral("DejaVu Serif"));
         QVERIFY(list.font().bold());

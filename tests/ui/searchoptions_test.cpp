@@ -3,7 +3,7 @@
 // them, and the settings that keep them from one run to the next.
 
 #include "platform/messagebox.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/mainfrm.h"
 
@@ -204,7 +204,7 @@ private:
     struct Fixture {
         explicit Fixture(const QStringList& quotes) : folder(quotes) {}
         AppFolder folder;
-        MessageRecorder messages;
+        DesktopDoubles messages;
     };
 
     const AppFolder& Folder() const { return m_fixture->folder; }

@@ -4,8 +4,7 @@
 
 #include "tests/support/environmentguard.h"
 #include "tests/support/exportfakes.h"
-#include "tests/support/platformhooks.h"
-#include "tests/support/uihooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/mainfrm.h"
 
@@ -47,26 +46,25 @@ private slots:
         const EnvironmentGuard home("HOME", user.File("home"));
         const EnvironmentGuard config("XDG_CONFIG_HOME", user.File("config"));
         const EnvironmentGuard data("XDG_DATA_HOME", user.File("data"));
-        MessageRecorder messages;
-        ReportRecorder reports;
+        DesktopDoubles desktop;
 
         auto window = ShownWindow(program);
         QVERIFY(window);
-        QCOMPARE(reports.reports,
+        QCOMPARE(desktop.reports,
                  std::vector<std::string>{"Cannot open file " + program.Path() + "dane/cytaty/cytaty.dbc."});
         QCOMPARE(QDir(QString::fromStdString(window->Paths().SaveFolder())).absolutePath(),
                  QDir(QString::fromStdString(user.File("home"))).absolutePath());
 
         auto printer = std::make_unique<RecordingPrinter>();
         RecordingPrinter& printed = *printer;
-        window->SetPrinter(std::move(printer));
+        desktop.UsePrinter(std::move(printer));
         window->DrukujZaznaczone();
         const std::string printFile = user.File("data/zynor/Zynor.txt");
         QCOMPARE(printed.printed.size(), std::size_t{1});
         QCOMPARE(ReadBytes(printFile), printed.printed.front());
         QCOMPARE(Permissions(user.File("data/zynor")), fs::perms::owner_all);
 
-        messages.answers = {MessageAnswer::Yes};
+        desktop.answers = {MessageAnswer::Yes};
         QVERIFY(window->close());
         const std::string ini = ReadBytes(user.File("config/zynor/konfiguracja.ini"));
         for (const char* section : {"[MainFrm]", "[konfiguracja]", "[Wyniki_font]", "[LOOpa_font]"})
@@ -86,21 +84,19 @@ private slots:
         WriteBytes(user.File("plik"), "");
         const EnvironmentGuard config("XDG_CONFIG_HOME", user.File("plik"));
         const EnvironmentGuard data("XDG_DATA_HOME", user.File("plik"));
-        MessageRecorder messages;
-        ReportRecorder reports;
+        DesktopDoubles desktop;
         auto window = ShownWindow(program);
         QVERIFY(window);
-        reports.reports.clear();
+        desktop.reports.clear();
 
-        window->SetPrinter(std::make_unique<NoPrinter>());
         window->Drukujzaznaczone1Click();
-        messages.answers = {MessageAnswer::Yes};
+        desktop.answers = {MessageAnswer::Yes};
         QVERIFY(!window->close());
         const std::vector<std::string> expected = {
             "Cannot create file " + user.File("plik/zynor/Zynor.txt") + ".",
             "Unable to write to " + user.File("plik/zynor/konfiguracja.ini") + ".",
         };
-        QCOMPARE(reports.reports, expected);
+        QCOMPARE(desktop.reports, expected);
         QVERIFY(window->isVisible());
         QCOMPARE(ReadBytes(user.File("plik")), std::string());
     }

@@ -5,8 +5,8 @@
 #include "core/error.h"
 #include "platform/qtcodec.h"
 #include "tests/support/environmentguard.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/hookguard.h"
-#include "tests/support/uihooks.h"
 #include "tests/support/windowdriver.h"
 #include "ui/exceptionreport.h"
 #include "ui/mainfrm.h"
@@ -56,7 +56,7 @@ private slots:
 
     void handlerExceptionIsReportedAndTheProgramCarriesOn()
     {
-        ReportRecorder recorder;
+        DesktopDoubles recorder;
         QObject thrower;
         QTimer::singleShot(0, &thrower, [] { throw Error("Unable to write to /x/konfiguracja.ini"); });
         QTimer::singleShot(0, &thrower, [] { throw std::runtime_error("boom"); });
@@ -68,7 +68,7 @@ private slots:
     void missingQuoteFileIsReportedAndTheWindowStillOpens()
     {
         AppFolder folder;
-        ReportRecorder recorder;
+        DesktopDoubles recorder;
         TMainFrm window(folder.Path());
         QCOMPARE(recorder.reports,
                  (std::vector<std::string>{"Cannot open file " + folder.Path() + "dane/cytaty/cytaty.dbc."}));
@@ -93,7 +93,7 @@ private slots:
     void withoutConfigurationTheDesignedPlacementHolds()
     {
         AppFolder folder(kFiveQuotes);
-        ReportRecorder recorder;
+        DesktopDoubles recorder;
         TMainFrm window(folder.Path());
         QVERIFY(recorder.reports.empty());
         QCOMPARE(window.pos(), QPoint(315, 250));
@@ -113,7 +113,7 @@ private slots:
                            "[konfiguracja]\r\nWyniki-height=57\r\n"
                            "[Wyniki_font]\r\nface=DejaVu Serif\r\nbold=1\r\n"
                            "[LOOpa_font]\r\nitalic=1\r\ncolor=255\r\n");
-        ReportRecorder recorder;
+        DesktopDoubles recorder;
         TMainFrm window(folder.Path());
         QVERIFY(recorder.reports.empty());
         QCOMPARE(window.geometry().size(), QSize(700, 600));
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(::mkfifo(folder.QuoteFile().c_str(), 0600) == 0);
         folder.WriteConfig("[MainFrm]\r\nleft=2147483647\r\ntop=2147483647\r\nwidth=2147483647\r\n"
                            "height=2147483647\r\n[konfiguracja]\r\nWyniki-height=2147483647\r\n");
-        ReportRecorder recorder;
+        DesktopDoubles recorder;
         TMainFrm window(folder.Path());
         QCOMPARE(recorder.reports, (std::vector<std::string>{"Cannot open file " + folder.QuoteFile() + "."}));
         window.show();
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(std::filesystem::create_directory(dataHome.File("zynor")));
         WriteBytes(own, "Moja pierwsza\r\nMoja druga\r\n\r\n");
         {
-            ReportRecorder recorder;
+            DesktopDoubles recorder;
             TMainFrm window(folder.Path());
             QVERIFY(recorder.reports.empty());
             QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Cytatów w bazie: 2"));

@@ -5,7 +5,7 @@
 
 #include "tests/support/exportfakes.h"
 #include "tests/support/filesystemrecorder.h"
-#include "tests/support/platformhooks.h"
+#include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "tools/importcommand.h"
 #include "ui/browsemenu.h"
@@ -42,21 +42,23 @@ private slots:
         const WritePath paths[] = {
             {"settings at a confirmed close",
              [](const AppFolder& folder, TMainFrm& window) {
-                 MessageRecorder yes;
-                 yes.answers = {MessageAnswer::Yes};
+                 DesktopDoubles desktop;
+                 desktop.answers = {MessageAnswer::Yes};
                  window.close();
                  return std::vector{folder.ConfigFile()};
              }},
             {"print file",
              [](const AppFolder&, TMainFrm& window) {
-                 window.SetPrinter(std::make_unique<RecordingPrinter>());
+                 DesktopDoubles desktop;
+                 desktop.UsePrinter(std::make_unique<RecordingPrinter>());
                  window.DrukujZaznaczone();
                  return std::vector{window.Paths().PrintFile()};
              }},
             {"HTML page",
              [](const AppFolder& folder, TMainFrm& window) {
                  const std::string page = folder.Path() + "strona.html";
-                 window.SetSaveNamePrompt(std::make_unique<ScriptedNames>(page));
+                 DesktopDoubles desktop;
+                 desktop.UseSaveNames(std::make_unique<ScriptedNames>(page));
                  window.ZapiszZaznaczone();
                  return std::vector{page};
              }},
