@@ -12,6 +12,7 @@
 #include "core/topicindex.h"
 #include "platform/favouritesfile.h"
 #include "platform/topicfile.h"
+#include "tools/quotefileinput.h"
 #include "tools/quotepicks.h"
 #include "tools/terminaltext.h"
 #include "tools/topichelp.h"
@@ -25,67 +26,73 @@ namespace zynor {
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: zynor-cytat [OPTION]...
-Prints quotations from the Zynor collection: one drawn at random, several,
-the quotation of the day, every one that contains a phrase, those of an
-author or a topic, or your favourites.
+constexpr std::string_view kUsage = R"(Użycie: zynor-cytat [OPCJA]...
+Wypisuje cytaty ze zbioru Zynora: jeden wylosowany, kilka, cytat dnia,
+każdy, który zawiera wyrażenie, cytaty jednego autora lub na jeden temat
+albo Twoje ulubione.
 
-  -f FILE                the quote file to read, - for standard input; by
-                         default your own collection
-                         ~/.local/share/zynor/cytaty.dbc when it exists,
-                         otherwise the one installed with the program
-  -n N                   N different quotations drawn at random (all of them,
-                         in random order, when the collection holds fewer)
-  -d, --dnia             the quotation of the day: the same one all day long,
-                         another one tomorrow
-  -m PHRASE              every quotation that contains PHRASE, in the order
-                         of the collection; the letters a to z match
-                         regardless of case, every other character only
-                         itself, as in the program's search
-  -b, --bez-polskich     with -m: compare without Polish letters, so "milosc",
-                         "MIŁOŚĆ" and "Miłość" each find "miłość"
-  -a, --autor NAME       every quotation of that author, in the order of the
-                         collection: NAME is the whole name or the beginning
-                         of the surname of one author ("slowacki", "Mick"),
-                         Polish letters and case aside
-      --autorzy          the authors with the number of their quotations,
-                         by surname in Polish order; quotations that name
-                         no author are "Przysłowia i powiedzenia"
-  -t, --temat TOPIC      every quotation on TOPIC, a topic of the list below
-                         or its beginning ("przyja" for "przyjaźń")
-      --tematy           the topics with the number of their quotations
-  -u, --ulubione         your favourite quotations, chosen in the program
-  -w, --wszystkie        with -m: every word of PHRASE (split at spaces), in
-                         any order and anywhere in the quotation; a part in
-                         double quotes is one word with its spaces
-      --color[=WHEN]     mark what -m found in bold red, as grep does; WHEN is
-                         always, never or auto (the default: only when
-                         printing to a terminal and NO_COLOR is not set)
-  -c                     print only the number of quotations found (with -m,
-                         -a, -t or -u; alone, of all quotations)
-  -h, --help             show this help and exit
-      --version          show the version and exit
+  -f PLIK                plik z cytatami, - to standardowe wejście; domyślnie
+                         Twój własny zbiór ~/.local/share/zynor/cytaty.dbc,
+                         jeśli istnieje, a jeśli nie, zbiór zainstalowany
+                         z programem
+  -n N                   N różnych cytatów wylosowanych (wszystkie
+                         w losowej kolejności, gdy zbiór ma ich mniej)
+  -d, --dnia             cytat dnia: przez cały dzień ten sam, jutro inny
+  -m WYRAŻENIE           każdy cytat, który zawiera WYRAŻENIE, w kolejności
+                         zbioru; litery od a do z bez względu na wielkość,
+                         pozostałe znaki dokładnie, jak w wyszukiwaniu
+                         programu
+  -b, --bez-polskich     z -m: porównuje bez polskich znaków, więc „milosc”,
+                         „MIŁOŚĆ” i „Miłość” znajdują „miłość”
+  -a, --autor AUTOR      każdy cytat tego autora w kolejności zbioru: AUTOR
+                         to całe imię i nazwisko albo początek nazwiska
+                         jednego autora („slowacki”, „Mick”), bez względu na
+                         polskie znaki i wielkość liter
+      --autorzy          autorzy z liczbą ich cytatów, według nazwisk
+                         w polskiej kolejności; cytaty, które nie podają
+                         autora, to „Przysłowia i powiedzenia”
+  -t, --temat TEMAT      każdy cytat na TEMAT, jeden z listy poniżej albo
+                         jego początek („przyja” dla „przyjaźń”)
+      --tematy           tematy z liczbą ich cytatów
+  -u, --ulubione         Twoje ulubione cytaty, wybrane w programie
+  -w, --wszystkie        z -m: każde słowo WYRAŻENIA (rozdzielone spacjami),
+                         w dowolnej kolejności i w dowolnym miejscu cytatu;
+                         część w cudzysłowie "..." to jedno słowo ze spacjami
+      --color[=KIEDY]    zaznacza to, co znalazło -m, pogrubioną czerwienią,
+                         jak grep; KIEDY to always (zawsze), never (nigdy)
+                         albo auto (domyślnie: tylko na terminalu i gdy
+                         zmienna NO_COLOR nie jest ustawiona)
+  -c                     wypisuje tylko liczbę znalezionych cytatów (z -m,
+                         -a, -t lub -u; samo -c: liczbę wszystkich cytatów)
+  -h, --help             wyświetla tę pomoc i kończy
+      --version          wyświetla wersję i kończy
 
-Without options one quotation drawn at random is printed, every one equally
-likely. Quotations are printed one per line in UTF-8, or in the locale's
-encoding where that is another; a character that cannot be shown there
-becomes '?'. The quote file is read as the program reads it: its last line
-closes the file and is never printed, counted, searched or drawn.
+Bez opcji wypisuje jeden cytat wylosowany tak, że każdy jest równie
+prawdopodobny. Cytaty są wypisywane po jednym w wierszu w UTF-8, a jeśli
+locale ma inne kodowanie, w tym kodowaniu; znak, którego tam nie ma, staje
+się „?”. Locale C i POSIX oznaczają UTF-8. Na terminalu znak sterujący
+w cytacie staje się „?”; do potoku i do pliku cytat trafia taki, jaki jest.
 
-The author of a quotation is what follows its last " — ", up to ", „"
-where a work's title follows. The topics come from the topic file beside
-the quote file (tematy.txt beside cytaty.dbc), which zynor-import writes.
-The favourites are ~/.local/share/zynor/ulubione.txt (dane/ulubione.txt in
-a folder of your own).
+Plik z cytatami jest czytany tak, jak czyta go program: jego ostatni wiersz
+zamyka plik i nigdy nie jest wypisywany, liczony, przeszukiwany ani
+losowany. Plik w UTF-8 z polskimi znakami jest czytany jako UTF-8, każdy
+inny jako Windows-1250, kodowanie zbioru.
 
-For a quotation each time a terminal opens, add to ~/.bashrc:
+Autor cytatu to tekst po ostatnim „ — ”, aż do „, „”, po którym następuje
+tytuł utworu. Tematy pochodzą z pliku tematów obok pliku z cytatami
+(tematy.txt obok cytaty.dbc), który zapisuje zynor-import. Ulubione są
+w pliku ~/.local/share/zynor/ulubione.txt (dane/ulubione.txt w folderze
+programu, do którego możesz pisać).
+
+Aby przy każdym otwarciu terminala zobaczyć cytat, dopisz do ~/.bashrc:
   zynor-cytat --dnia
 
-Exit status: 0 a quotation printed (with -c: at least one found), 1 none
-found, no such author or the collection is empty, 2 the file cannot be
-read or wrong usage (an unknown topic among them).
+Kod wyjścia:
+  0  wypisano cytat (z -c: znaleziono co najmniej jeden)
+  1  nic nie znaleziono, nie ma takiego autora albo zbiór jest pusty
+  2  nie można odczytać pliku albo błędne użycie (w tym nieznany temat)
 
-The topics:
+Tematy:
 )";
 
 enum class ColorChoice { Auto, Always, Never };
@@ -94,7 +101,7 @@ enum class ColorChoice { Auto, Always, Never };
 constexpr std::string_view kMarkStart = "\x1b[01;31m\x1b[K";
 constexpr std::string_view kMarkEnd = "\x1b[m\x1b[K";
 
-ColorChoice ParseColorChoice(const std::string& text)
+ColorChoice ParseColorChoice(const std::string& text, const TerminalText& terminal)
 {
     if (text == "auto")
         return ColorChoice::Auto;
@@ -102,7 +109,7 @@ ColorChoice ParseColorChoice(const std::string& text)
         return ColorChoice::Always;
     if (text == "never")
         return ColorChoice::Never;
-    throw UsageError("--color takes always, never or auto, not '" + text + "'");
+    throw UsageError("--color przyjmuje always, never albo auto, a nie „" + terminal.TypedAsUtf8(text) + "”");
 }
 
 struct CommandLine {
@@ -123,19 +130,19 @@ struct CommandLine {
     bool version = false;
 };
 
-std::size_t ParseCount(const std::string& text)
+std::size_t ParseCount(const std::string& text, const TerminalText& terminal)
 {
     // A count beyond any collection simply means all of it.
     std::size_t value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
-            throw UsageError("-n needs a whole number above 0, not '" + text + "'");
+            throw UsageError("-n wymaga liczby całkowitej większej od 0, a nie „" + terminal.TypedAsUtf8(text) + "”");
         const auto digit = static_cast<std::size_t>(c - '0');
         value = value > (std::numeric_limits<std::size_t>::max() - digit) / 10 ? std::numeric_limits<std::size_t>::max()
                                                                               : value * 10 + digit;
     }
     if (text.empty() || value == 0)
-        throw UsageError("-n needs a whole number above 0, not '" + text + "'");
+        throw UsageError("-n wymaga liczby całkowitej większej od 0, a nie „" + terminal.TypedAsUtf8(text) + "”");
     return value;
 }
 
@@ -148,7 +155,7 @@ std::optional<std::string> LongValue(const std::vector<std::string>& arguments, 
     if (argument != name)
         return std::nullopt;
     if (i + 1 >= arguments.size())
-        throw UsageError("option " + std::string(name) + " needs a value");
+        throw UsageError("opcja " + std::string(name) + " wymaga wartości");
     return arguments[++i];
 }
 
@@ -159,7 +166,7 @@ void SetOnce(std::optional<std::string>& option, std::string value, const char* 
     option = std::move(value);
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TerminalText& terminal)
 {
     CommandLine command;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -179,22 +186,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--ulubione") {
             command.favourites = true;
         } else if (const auto value = LongValue(arguments, i, "--autor")) {
-            SetOnce(command.author, *value, "only one author can be given");
+            SetOnce(command.author, *value, "można podać tylko jednego autora");
         } else if (const auto value = LongValue(arguments, i, "--temat")) {
-            SetOnce(command.topic, *value, "only one topic can be given");
+            SetOnce(command.topic, *value, "można podać tylko jeden temat");
         } else if (argument == "--wszystkie") {
             command.everyWord = true;
         } else if (argument == "--color") {
             command.color = ColorChoice::Auto;
         } else if (argument.starts_with("--color=")) {
-            command.color = ParseColorChoice(argument.substr(8));
+            command.color = ParseColorChoice(argument.substr(8), terminal);
         } else if (argument.starts_with("--") && argument.size() > 2) {
-            throw UsageError("unknown option " + argument.substr(0, argument.find('=')));
+            throw UsageError("nieznana opcja " + terminal.TypedAsUtf8(argument.substr(0, argument.find('='))));
         } else if (argument.size() < 2 || argument[0] != '-') {
-            throw UsageError("unexpected argument '" + argument + "'");
+            throw UsageError("nieoczekiwany argument „" + terminal.TypedAsUtf8(argument) + "”");
         } else if (argument == "--") {
             if (i + 1 < arguments.size())
-                throw UsageError("unexpected argument '" + arguments[i + 1] + "'");
+                throw UsageError("nieoczekiwany argument „" + terminal.TypedAsUtf8(arguments[i + 1]) + "”");
         } else {
             // Letters may stand together ("-bc"); one that takes a value takes
             // the rest of the word ("-n3") or the next argument.
@@ -207,7 +214,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                         return rest;
                     }
                     if (i + 1 >= arguments.size())
-                        throw UsageError(std::string("option -") + letter + " needs a value");
+                        throw UsageError(std::string("opcja -") + letter + " wymaga wartości");
                     return arguments[++i];
                 };
                 switch (letter) {
@@ -217,27 +224,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 case 'w': command.everyWord = true; break;
                 case 'c': command.countOnly = true; break;
                 case 'u': command.favourites = true; break;
-                case 'a': SetOnce(command.author, takeValue(), "only one author can be given"); break;
-                case 't': SetOnce(command.topic, takeValue(), "only one topic can be given"); break;
+                case 'a': SetOnce(command.author, takeValue(), "można podać tylko jednego autora"); break;
+                case 't': SetOnce(command.topic, takeValue(), "można podać tylko jeden temat"); break;
                 case 'f':
                     if (command.file)
-                        throw UsageError("only one quote file can be given");
+                        throw UsageError("można podać tylko jeden plik z cytatami");
                     command.file = takeValue();
                     if (command.file->empty())
-                        throw UsageError("the quote file name is empty");
+                        throw UsageError("nazwa pliku z cytatami jest pusta");
                     break;
                 case 'n':
                     if (command.draws)
-                        throw UsageError("-n can be given once");
-                    command.draws = ParseCount(takeValue());
+                        throw UsageError("-n można podać tylko raz");
+                    command.draws = ParseCount(takeValue(), terminal);
                     break;
                 case 'm':
                     if (command.phrase)
-                        throw UsageError("only one phrase can be given");
+                        throw UsageError("można podać tylko jedno wyrażenie");
                     command.phrase = takeValue();
                     break;
                 default:
-                    throw UsageError(std::string("unknown option -") + letter);
+                    throw UsageError("nieznana opcja -" + terminal.TypedAsUtf8(std::string(1, letter)));
                 }
             }
         }
@@ -249,11 +256,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                       (command.author ? 1 : 0) + (command.authors ? 1 : 0) + (command.topic ? 1 : 0) +
                       (command.topics ? 1 : 0) + (command.favourites ? 1 : 0) + (command.countOnly && !counted ? 1 : 0);
     if (modes > 1)
-        throw UsageError("-n, -d, -m, -a, -t, -u, --autorzy, --tematy and -c alone cannot go together");
+        throw UsageError("-n, -d, -m, -a, -t, -u, --autorzy, --tematy i samo -c wykluczają się nawzajem");
     if (command.withoutPolishLetters && !command.phrase)
-        throw UsageError("-b goes with -m PHRASE");
+        throw UsageError("-b działa tylko z -m WYRAŻENIE");
     if (command.everyWord && !command.phrase)
-        throw UsageError("-w goes with -m PHRASE");
+        throw UsageError("-w działa tylko z -m WYRAŻENIE");
     return command;
 }
 
@@ -310,25 +317,37 @@ private:
     std::string m_pending;
 };
 
+// A message of the tool's own, written in UTF-8, on standard error.
+void Say(const CytatWorld& world, const std::string& message)
+{
+    world.err << world.terminal.FromUtf8("zynor-cytat: " + message + "\n");
+}
+
 int Fail(const CytatWorld& world, const std::string& message)
 {
-    world.err << "zynor-cytat: " << message << '\n';
+    Say(world, message);
     return kCytatFailed;
 }
 
-// Windows-1250 text as the terminal shows it, for a message.
-std::string Shown(const CytatWorld& world, std::string_view cp1250)
+int CannotOpen(const CytatWorld& world, const std::string& path)
 {
-    std::string shown;
-    world.terminal.Append(shown, cp1250);
-    return shown;
+    return Fail(world, "nie można otworzyć pliku " + world.terminal.TypedAsUtf8(path) + ": " + WhyUnreadable(path));
 }
 
-std::string ShownList(const CytatWorld& world, const std::vector<std::string_view>& names)
+// Windows-1250 text from a file, as UTF-8 for a message.
+std::string Utf8Of(std::string_view cp1250)
+{
+    static const TerminalText utf8 = TerminalText::Utf8();
+    std::string text;
+    utf8.Append(text, cp1250);
+    return text;
+}
+
+std::string ListOf(const std::vector<std::string_view>& names)
 {
     std::string list;
     for (const std::string_view name : names)
-        list += (list.empty() ? "" : ", ") + Shown(world, name);
+        list += (list.empty() ? "" : ", ") + Utf8Of(name);
     return list;
 }
 
@@ -337,7 +356,7 @@ std::string Typed(const CytatWorld& world, const std::string& typed, const char*
 {
     const auto bytes = world.terminal.ToCp1250(typed);
     if (!bytes)
-        throw UsageError(std::string("the ") + what + " is not valid text in the terminal's encoding");
+        throw UsageError(std::string(what) + " nie jest poprawnym tekstem w kodowaniu terminala");
     return *bytes;
 }
 
@@ -345,14 +364,15 @@ std::string Typed(const CytatWorld& world, const std::string& typed, const char*
 std::size_t TypedTopic(const CytatWorld& world, const std::string& typed)
 {
     std::vector<std::size_t> candidates;
-    if (const auto topic = FindTopic(Typed(world, typed, "topic"), &candidates))
+    if (const auto topic = FindTopic(Typed(world, typed, "temat"), &candidates))
         return *topic;
+    const std::string shown = world.terminal.TypedAsUtf8(typed);
     if (candidates.empty())
-        throw UsageError("no topic '" + typed + "' (zynor-cytat --help lists them)");
+        throw UsageError("nie ma tematu „" + shown + "” (listę tematów wyświetla zynor-cytat --help)");
     std::vector<std::string_view> names;
     for (const std::size_t topic : candidates)
         names.emplace_back(TopicNames()[topic]);
-    throw UsageError("the topic '" + typed + "' may be " + ShownList(world, names));
+    throw UsageError("temat „" + shown + "” może oznaczać: " + ListOf(names));
 }
 
 } // namespace
@@ -364,26 +384,18 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
     std::string author;
     std::optional<std::size_t> topic;
     try {
-        command = ParseCommandLine(arguments);
+        command = ParseCommandLine(arguments, world.terminal);
         if (command.phrase)
-            phrase = Typed(world, *command.phrase, "phrase");
+            phrase = Typed(world, *command.phrase, "wyrażenie");
         if (command.author)
-            author = Typed(world, *command.author, "name");
+            author = Typed(world, *command.author, "nazwa autora");
         if (command.topic)
             topic = TypedTopic(world, *command.topic);
     } catch (const UsageError& error) {
-        world.err << "zynor-cytat: " << error.Message() << "\nTry 'zynor-cytat --help'.\n";
-        return kCytatFailed;
+        return Fail(world, error.Message() + "\nOpis opcji wyświetla zynor-cytat --help.");
     }
     if (command.help) {
-        // The help's own letters, written here in UTF-8, reach the terminal as
-        // the quotations do.
-        Printer printer(world.out, world.terminal);
-        const TerminalText source = TerminalText::Utf8();
-        const std::string usage = std::string(kUsage) + WrappedTopics();
-        ForEachLine(usage, [&](std::size_t offset, std::size_t length) {
-            printer.Line(source.ToCp1250(std::string_view(usage).substr(offset, length)).value_or(std::string()));
-        });
+        world.out << world.terminal.FromUtf8(std::string(kUsage) + WrappedTopics());
         return kCytatShown;
     }
     if (command.version) {
@@ -398,6 +410,8 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
     // A regular file is mapped, so nothing is copied however large it is.
     TextBuffer text;
     TaggedQuotations tagged;
+    // Whichever file fails, the message names it and says why.
+    std::string reading = command.favourites ? world.favouritesFile : file;
     try {
         if (command.favourites)
             favourites = ReadFavourites(world.favouritesFile);
@@ -405,13 +419,18 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
             text = ReadStream(world.in);
         else if (!MapFileContents(file, text, MappedReading::OncePass) &&
                  !ReadFileContents(file, FileKind::AnyStream, text))
-            return Fail(world, "Cannot open file " + file);
-        if ((command.topic || command.topics) && file != "-")
-            tagged = ReadTopicFile(TopicFileFor(file));
-    } catch (const Error& error) {
-        return Fail(world, error.what());
+            return CannotOpen(world, file);
+        if ((command.topic || command.topics) && file != "-") {
+            reading = TopicFileFor(file);
+            tagged = ReadTopicFile(reading);
+        }
+    } catch (const Error&) {
+        return CannotOpen(world, reading);
     }
-    const std::string_view bytes = text.View();
+    const std::optional<std::string> fromUtf8 = Utf8AsCp1250(text.View());
+    const std::string_view bytes = fromUtf8 ? std::string_view(*fromUtf8) : text.View();
+    // Where the quotations come from, for a message.
+    const std::string where = file == "-" ? "na standardowym wejściu" : "w pliku " + world.terminal.TypedAsUtf8(file);
 
     int status = kCytatNone;
     {
@@ -434,7 +453,7 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
             for (const std::string_view favourite : favourites.Texts())
                 list(favourite);
             if (found == 0 && !command.countOnly)
-                world.err << "zynor-cytat: no favourites in " << world.favouritesFile << '\n';
+                Say(world, "nie ma ulubionych cytatów w pliku " + world.terminal.TypedAsUtf8(world.favouritesFile));
         } else if (command.author || command.authors) {
             const std::vector<LineSpan> lines = quotations();
             const AuthorIndex index(bytes, lines);
@@ -447,18 +466,18 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
                 for (const std::uint32_t q : index.Quotations(index.Authors()[*chosen]))
                     list(line(lines[q]));
             } else if (candidates.empty()) {
-                world.err << "zynor-cytat: no author '" << *command.author << "' in " << file << '\n';
+                Say(world, "nie ma autora „" + world.terminal.TypedAsUtf8(*command.author) + "” " + where);
             } else {
                 std::vector<std::string_view> names;
                 for (const std::size_t c : candidates)
                     names.emplace_back(index.Authors()[c].name);
-                world.err << "zynor-cytat: '" << *command.author << "' may be " << ShownList(world, names) << '\n';
+                Say(world, "„" + world.terminal.TypedAsUtf8(*command.author) + "” może oznaczać: " + ListOf(names));
             }
         } else if (command.topic || command.topics) {
             const std::vector<LineSpan> lines = quotations();
             const TopicIndex index(bytes, lines, tagged);
             if (index.Empty()) {
-                world.err << "zynor-cytat: the quotations of " << file << " have no topics\n";
+                Say(world, "cytaty " + where + " nie mają tematów");
             } else if (topic) {
                 for (const std::uint32_t q : index.Quotations(*topic))
                     list(line(lines[q]));
@@ -482,7 +501,7 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
         } else {
             const std::vector<LineSpan> lines = quotations();
             if (lines.empty()) {
-                world.err << "zynor-cytat: no quotations in " << file << '\n';
+                Say(world, "nie ma cytatów " + where);
                 return kCytatNone;
             }
             const std::vector<std::size_t> chosen = command.day
@@ -497,7 +516,7 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
     }
     world.out.flush();
     if (!world.out)
-        return Fail(world, "Stream write error");
+        return Fail(world, "błąd zapisu na standardowe wyjście");
     return status;
 }
 

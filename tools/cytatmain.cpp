@@ -13,11 +13,15 @@
 int main(int argc, char** argv)
 {
     std::setlocale(LC_CTYPE, "");
-    zynor::EndOnMappedFileFault("zynor-cytat: the quote file changed while it was being read\n", 2);
+    const bool outIsTerminal = zynor::StandardOutputIsTerminal();
+    const zynor::TerminalText terminal = zynor::TerminalText::FromLocale(
+        outIsTerminal ? zynor::TerminalText::Controls::Masked : zynor::TerminalText::Controls::AsTheyAre);
+    static const std::string changed =
+        terminal.FromUtf8("zynor-cytat: plik z cytatami zmienił się w trakcie czytania\n");
+    zynor::EndOnMappedFileFault(changed.c_str(), 2);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     zynor::UniformRandom random;
-    const zynor::TerminalText terminal = zynor::TerminalText::FromLocale();
     const zynor::UserPaths paths = zynor::UserPaths::ForProgram(zynor::ExecutableFolder());
     const char* noColor = std::getenv("NO_COLOR");
     const zynor::CytatWorld world{std::cin,
@@ -28,7 +32,7 @@ int main(int argc, char** argv)
                                   terminal,
                                   paths.Collection(),
                                   paths.FavouritesFile(),
-                                  zynor::StandardOutputIsTerminal(),
+                                  outIsTerminal,
                                   noColor != nullptr && *noColor != '\0'};
     return zynor::RunCytat(arguments, world);
 }

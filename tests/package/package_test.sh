@@ -70,7 +70,8 @@ for path in /usr/bin/zynor /usr/bin/zynor-import /usr/bin/zynor-cytat /usr/lib/z
     /usr/lib/zynor/dane/cytaty/cytaty.dbc /usr/lib/zynor/dane/cytaty/tematy.txt /usr/lib/zynor/dane/pomoc/pomoc.htm \
     /usr/lib/zynor/dane/szablony_html/szablon.html /usr/share/applications/zynor.desktop \
     /usr/share/icons/hicolor/scalable/apps/zynor.svg /usr/share/metainfo/example.brino.zynor.metainfo.xml \
-    /usr/share/man/man1/zynor-import.1.gz /usr/share/man/man1/zynor-cytat.1.gz /usr/share/doc/zynor/copyright; do
+    /usr/share/man/man1/zynor-import.1.gz /usr/share/man/man1/zynor-cytat.1.gz /usr/share/man/pl/man1/zynor-cytat.1.gz \
+    /usr/share/doc/zynor/copyright; do
     grep -qx "$path" "$WORK/contents" || fail "the package has no $path"
 done
 DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
@@ -101,6 +102,11 @@ desktop-file-validate "$ROOT/usr/share/applications/zynor.desktop" || fail "desk
 grep -qx "Exec=zynor" "$ROOT/usr/share/applications/zynor.desktop" || fail "the launcher does not run zynor"
 appstreamcli validate --no-net "$ROOT/usr/share/metainfo/example.brino.zynor.metainfo.xml" >"$WORK/appstream.log" 2>&1 \
     || fail "appstreamcli rejects the metainfo: $(cat "$WORK/appstream.log")"
+# zynor-cytat speaks Polish, and so does its manual page in both places.
+for page in man/man1 man/pl/man1; do
+    zcat "$ROOT/usr/share/$page/zynor-cytat.1.gz" | grep -q "WYRAŻENIE" \
+        || fail "the manual page $page/zynor-cytat.1.gz is not the Polish one"
+done
 
 # --- an ordinary user ----------------------------------------------------------
 USERHOME="$(mktemp -d /tmp/zynor-home.XXXXXX)"

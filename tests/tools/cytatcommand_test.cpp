@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <clocale>
+#include <locale.h>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -72,7 +75,9 @@ Outcome Cytat(const std::vector<std::string>& arguments, const std::string& inpu
     std::ostringstream out;
     std::ostringstream err;
     ScriptedRandom random(std::move(randomValues));
-    const zynor::TerminalText terminal = zynor::TerminalText::Utf8();
+    // As the program chooses: control characters masked on a terminal only.
+    const zynor::TerminalText terminal = zynor::TerminalText::Utf8(
+        outIsTerminal ? zynor::TerminalText::Controls::Masked : zynor::TerminalText::Controls::AsTheyAre);
     const zynor::CytatWorld world{in,     out,           err, random, today, terminal, Fixture("cytaty_szukaj.dbc"),
                                   favouritesFile, outIsTerminal, noColor};
     const int status = zynor::RunCytat(arguments, world);
@@ -187,12 +192,15 @@ TEST(Command, HelpAndVersionTellAndEndWell)
 {
     const Outcome help = Cytat({"--help"});
     EXPECT_EQ(help.status, kCytatShown);
-    EXPECT_NE(help.out.find("Usage: zynor-cytat"), std::string::npos);
-    for (const char* option : {"-f FILE", "-n N", "--dnia", "-m PHRASE", "--bez-polskich", "--wszystkie", "--color",
-                               "-c", "~/.bashrc", "--autor NAME", "--autorzy", "--temat TOPIC", "--tematy",
-                               "--ulubione", "przyjaźń"})
+    EXPECT_TRUE(help.out.starts_with("Użycie: zynor-cytat [OPCJA]...\n")) << help.out;
+    for (const char* option : {"-f PLIK", "-n N", "-d, --dnia", "-m WYRAŻENIE", "-b, --bez-polskich", "-w, --wszystkie",
+                               "--color[=KIEDY]", "-c ", "~/.bashrc", "-a, --autor AUTOR", "--autorzy",
+                               "-t, --temat TEMAT", "--tematy", "-u, --ulubione", "-h, --help", "--version",
+                               "Kod wyjścia", "przyjaźń"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    EXPECT_NE(help.out.find("\"MIŁOŚĆ\""), std::string::npos) << "the help's letters reach the terminal";
+    EXPECT_NE(help.out.find("„MIŁOŚĆ”"), std::string::npos) << "the help's letters reach the terminal";
+    for (const char* english : {"Usage", "the ", "quotation", "Exit status"})
+        EXPECT_EQ(help.out.find(english), std::string::npos) << english;
     EXPECT_EQ(Cytat({"-h"}).out, help.out);
 
     const Outcome version = Cytat({"--version"});
@@ -209,14 +217,71 @@ TEST(Command, TheDaysQuotationStaysAllDayAndChangesTheNext)
     EXPECT_NE(Cytat({"-d"}, {}, {}, 2003y / March / 5d).out, today.out);
 }
 
-TEST(Command, AFileThatCannotBeReadIsReported)
+TEST(Command, AFileThatCannotBeReadIsReportedWithWhy)
 {
     zynor::test::TempFolder folder;
-    for (const std::string& path : {folder.File("brak.dbc"), folder.File("")}) {
-        const Outcome outcome = Cytat({"-f", path});
+    const std::string locked = folder.File("zamkniety.dbc");
+    zynor::test::WriteBytes(locked, "Ala ma kota.\r\n\r\n");
+    ::chmod(locked.c_str(), 0);
+    zynor::test::WriteBytes(folder.File("tematy.txt"), "");
+    ::chmod(folder.File("tematy.txt").c_str(), 0);
+    const bool root = ::geteuid() == 0; // reads every file whatever its mode
+    const struct {
+        std::vector<std::string> arguments;
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {{"-f", folder.File("brak.dbc")}, folder.File("brak.dbc"), "nie ma takiego pliku"},
+        {{"-f", folder.File("brak/cytaty.dbc")}, folder.File("brak/cytaty.dbc"), "nie ma takiego pliku"},
+        {{"-f", folder.File("")}, folder.File(""), "to folder, nie plik"},
+        {{"-f", locked}, locked, "brak uprawnień do odczytu"},
+        {{"--tematy", "-f", Fixture("cytaty_szukaj.dbc")}, "", ""}, // no topic file: no topics, no fault
+        {{"--tematy", "-f", folder.File("tematy.txt")}, folder.File("tematy.txt"), "brak uprawnień do odczytu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        if (root && c.why == "brak uprawnień do odczytu")
+            continue;
+        const Outcome outcome = Cytat(c.arguments);
+        if (c.path.empty()) {
+            EXPECT_NE(outcome.status, kCytatFailed) << outcome.err;
+            continue;
+        }
         EXPECT_EQ(outcome.status, kCytatFailed);
         EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, "zynor-cytat: Cannot open file " + path + "\n");
+        EXPECT_EQ(outcome.err, "zynor-cytat: nie można otworzyć pliku " + c.path + ": " + c.why + "\n");
+    }
+    const Outcome favourites = Cytat({"-u"}, {}, {}, 2003y / March / 4d, folder.File(""));
+    EXPECT_EQ(favourites.status, kCytatFailed);
+    EXPECT_EQ(favourites.err, "zynor-cytat: nie można otworzyć pliku " + folder.File("") + ": to folder, nie plik\n");
+}
+
+// Messages in Polish: what went wrong, with what was typed, and where the
+// help is.
+TEST(Command, TellsWhatWentWrongInPolish)
+{
+    const std::string help = "Opis opcji wyświetla zynor-cytat --help.\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"-x"}, "zynor-cytat: nieznana opcja -x\n" + help},
+        {{"--bogus=1"}, "zynor-cytat: nieznana opcja --bogus\n" + help},
+        {{"miłość"}, "zynor-cytat: nieoczekiwany argument „miłość”\n" + help},
+        {{"-n", "3x"}, "zynor-cytat: -n wymaga liczby całkowitej większej od 0, a nie „3x”\n" + help},
+        {{"-m"}, "zynor-cytat: opcja -m wymaga wartości\n" + help},
+        {{"--temat"}, "zynor-cytat: opcja --temat wymaga wartości\n" + help},
+        {{"-b"}, "zynor-cytat: -b działa tylko z -m WYRAŻENIE\n" + help},
+        {{"--color=tak", "-m", "a"}, "zynor-cytat: --color przyjmuje always, never albo auto, a nie „tak”\n" + help},
+        {{"-t", "żaba"}, "zynor-cytat: nie ma tematu „żaba” (listę tematów wyświetla zynor-cytat --help)\n" + help},
+        {{"-m", "\xB3\xF3"}, "zynor-cytat: wyrażenie nie jest poprawnym tekstem w kodowaniu terminala\n" + help},
+        {{"-a", "Norwid"}, "zynor-cytat: nie ma autora „Norwid” w pliku " + Fixture("cytaty_szukaj.dbc") + "\n"},
+        {{"-t", "miłość", "-f", "-"}, "zynor-cytat: cytaty na standardowym wejściu nie mają tematów\n"},
+        {{"-u"}, "zynor-cytat: nie ma ulubionych cytatów w pliku /nonexistent/ulubione.txt\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        EXPECT_EQ(Cytat(c.arguments).err, c.err);
     }
 }
 
@@ -228,7 +293,7 @@ TEST(Command, CollectionsWithoutQuotationsGiveNone)
         const Outcome draw = Cytat({"-f", Fixture(name)});
         EXPECT_EQ(draw.status, kCytatNone) << name;
         EXPECT_EQ(draw.out, "");
-        EXPECT_EQ(draw.err, "zynor-cytat: no quotations in " + Fixture(name) + "\n");
+        EXPECT_EQ(draw.err, "zynor-cytat: nie ma cytatów w pliku " + Fixture(name) + "\n");
         EXPECT_EQ(Cytat({"-d", "-f", Fixture(name)}).status, kCytatNone) << name;
         const Outcome count = Cytat({"-c", "-f", Fixture(name)});
         EXPECT_EQ(count.status, kCytatNone) << name;
@@ -237,7 +302,7 @@ TEST(Command, CollectionsWithoutQuotationsGiveNone)
     // "\xEF\xBB\xBF" "A", "B" before the NUL: B closes the text.
     const Outcome nul = Cytat({"-m", "", "-f", Fixture("bom_nul.dbc")});
     EXPECT_EQ(nul.status, kCytatShown);
-    EXPECT_EQ(nul.out, "ď»żA\n") << "the bytes of a UTF-8 mark are Windows-1250 letters here, kept";
+    EXPECT_EQ(nul.out, "A\n") << "the file is valid UTF-8: its byte order mark is no quotation's text";
 }
 
 TEST(Command, StandardInputAndAFifoAreReadLikeAFile)
@@ -255,6 +320,52 @@ TEST(Command, StandardInputAndAFifoAreReadLikeAFile)
     writer.join();
     EXPECT_EQ(fromFifo.status, kCytatShown);
     EXPECT_EQ(fromFifo.out, "6\n");
+}
+
+// A file written in UTF-8 is read as UTF-8; any other is the collection's
+// Windows-1250.
+TEST(Command, ReadsAUtf8FileAsUtf8)
+{
+    zynor::test::TempFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {"UTF-8", "Miłość cierpliwa jest.\nAla ma kota.\nkoniec\n", {"-m", "miłość"}, "Miłość cierpliwa jest.\n"},
+        {"UTF-8 without Polish letters", "Miłość cierpliwa jest.\nAla ma kota.\nkoniec\n", {"-b", "-m", "MILOSC"},
+         "Miłość cierpliwa jest.\n"},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "Łódź nocą.\r\nkoniec\r\n", {"-m", ""}, "Łódź nocą.\n"},
+        {"a character Windows-1250 lacks", "Żółw ☺ idzie.\n\n", {"-m", ""}, "Żółw ? idzie.\n"},
+        {"Windows-1250", "Mi\xB3o\x9C\xE6 jest.\r\n\r\n", {"-m", "miłość"}, "Miłość jest.\n"},
+        {"UTF-8 up to a Windows-1250 byte", "Miłość\r\nKo\xB3o\r\n\r\n", {"-m", ""}, "MiĹ‚oĹ›Ä‡\nKoło\n"},
+        {"ASCII", "Ala ma kota.\n\n", {"-m", "kot"}, "Ala ma kota.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.File("cytaty.txt");
+        zynor::test::WriteBytes(file, c.bytes);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-f", file});
+        const Outcome outcome = Cytat(arguments);
+        EXPECT_EQ(outcome.status, kCytatShown) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(Cytat({"-c", "-m", "", "-f", "-"}, c.bytes).out, Cytat({"-c", "-m", "", "-f", file}).out)
+            << "standard input is read alike";
+    }
+}
+
+// Escape sequences in a quotation must not steer the terminal; a pipe or a
+// file gets the collection's own text.
+TEST(Command, ControlCharactersAreMaskedOnATerminalOnly)
+{
+    const std::string bytes = "\x02Pogrubione\x02 i \x1B[2J\x81" "czyste\tpole\r\n\r\n";
+    const Outcome terminal = Cytat({"--color=never", "-m", "", "-f", "-"}, bytes, {}, 2003y / March / 4d,
+                                   "/nonexistent/ulubione.txt", true);
+    EXPECT_EQ(terminal.out, "?Pogrubione? i ?[2J?czyste\tpole\n");
+    const Outcome pipe = Cytat({"-m", "", "-f", "-"}, bytes);
+    EXPECT_EQ(pipe.out, "\x02Pogrubione\x02 i \x1B[2J\xC2\x81" "czyste\tpole\n");
 }
 
 // -a, --autorzy, -t, --tematy and -u against a collection of authors, its
@@ -357,15 +468,57 @@ TEST(TerminalText, ShowsWhatTheTerminalCanAndQuestionMarksTheRest)
     EXPECT_EQ(utf8.ToCp1250("Łódź ☺"), "\xA3\xF3" "d\x9F ?");
     EXPECT_EQ(utf8.ToCp1250("\xC5"), std::nullopt) << "a cut sequence";
     EXPECT_EQ(utf8.ToCp1250("\xC0\xAF"), std::nullopt) << "an overlong form";
+    EXPECT_EQ(utf8.FromUtf8("Łódź\n\x1B[2J\t„x”"), "Łódź\n?[2J\t„x”");
+    EXPECT_EQ(utf8.TypedAsUtf8("Łódź\xB3"), "Łódź?");
 
-    // A locale of plain ASCII has no Polish letters.
+    // The C locale, as a session without a language has it, speaks UTF-8.
     const std::string saved = std::setlocale(LC_CTYPE, nullptr);
     ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
-    const zynor::TerminalText ascii = zynor::TerminalText::FromLocale();
+    const zynor::TerminalText plain = zynor::TerminalText::FromLocale(zynor::TerminalText::Controls::Masked);
     std::setlocale(LC_CTYPE, saved.c_str());
     shown.clear();
-    ascii.Append(shown, "\xA3\xF3" "dka");
-    EXPECT_EQ(shown, "??dka");
+    plain.Append(shown, "\xA3\xF3" "dka");
+    EXPECT_EQ(shown, "Łódka");
+    EXPECT_EQ(plain.ToCp1250("miłość"), "mi\xB3o\x9C\xE6");
+}
+
+// A locale of another encoding converts everything: what is typed, the
+// quotations and the tool's own messages. ISO-8859-2 is made for the test,
+// as most machines lack it.
+TEST(TerminalText, ConvertsForALocaleOfAnotherEncoding)
+{
+    zynor::test::TempFolder folder;
+    const std::string command = "localedef -i pl_PL -f ISO-8859-2 '" + folder.File("pl_PL.ISO-8859-2") + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        GTEST_SKIP() << "localedef cannot make pl_PL.ISO-8859-2 here";
+    const char* savedPath = std::getenv("LOCPATH");
+    const std::string saved = savedPath ? savedPath : "";
+    ::setenv("LOCPATH", folder.Path().c_str(), 1);
+    const locale_t latin2 = ::newlocale(LC_CTYPE_MASK, "pl_PL.ISO-8859-2", nullptr);
+    savedPath ? ::setenv("LOCPATH", saved.c_str(), 1) : ::unsetenv("LOCPATH");
+    ASSERT_NE(latin2, nullptr);
+    const locale_t before = ::uselocale(latin2);
+    const zynor::TerminalText terminal = zynor::TerminalText::FromLocale(zynor::TerminalText::Controls::Masked);
+
+    std::string shown;
+    terminal.Append(shown, "\xA3\xF3" "d\x9F \x96"); // Łódź –
+    EXPECT_EQ(shown, "\xA3\xF3" "d\xBC ?");
+    EXPECT_EQ(terminal.ToCp1250("\xA3\xF3" "d\xBC"), "\xA3\xF3" "d\x9F");
+    EXPECT_EQ(terminal.FromUtf8("wyświetla „x”"), "wy\xB6wietla ?x?");
+    EXPECT_EQ(terminal.TypedAsUtf8("\xBF" "aba"), "żaba");
+
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptedRandom random({});
+    const zynor::CytatWorld world{in, out, err, random, 2003y / March / 4d, terminal, Fixture("cytaty_szukaj.dbc"),
+                                  "/nonexistent/ulubione.txt"};
+    EXPECT_EQ(zynor::RunCytat({"-m", "mi\xB3o\xB6\xE6"}, world), kCytatShown);
+    EXPECT_EQ(out.str(), "Mi\xB3o\xB6\xE6 cierpliwa jest.\n");
+    EXPECT_EQ(zynor::RunCytat({"-a", "\xBF" "aba"}, world), kCytatNone);
+    EXPECT_EQ(err.str(), "zynor-cytat: nie ma autora ?\xBF" "aba? w pliku " + Fixture("cytaty_szukaj.dbc") + "\n");
+    ::uselocale(before);
+    ::freelocale(latin2);
 }
 
 } // namespace
