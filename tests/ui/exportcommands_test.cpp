@@ -53,6 +53,11 @@ std::unique_ptr<TMainFrm> ListingWindow(const AppFolder& folder)
     auto window = ShownWindow(folder);
     if (window) {
         window->SpeedButton3Click();
+        // The wait window of the listing may have taken the activation: a
+        // window shortcut such as Ctrl+P reaches only the active window.
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
         window->ResultList().setFocus();
     }
     return window;
