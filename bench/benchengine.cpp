@@ -86,9 +86,8 @@ public:
     void Pump() override {}
 };
 
-class TextBox final : public zynor::TextSource, public zynor::TextSink {
+class TextBox final : public zynor::TextSink {
 public:
-    std::string Text() const override { return m_text; }
     void SetText(const std::string& text) override { m_text = text; }
 
 private:
@@ -146,9 +145,8 @@ int main(int argc, char** argv)
     Busy busy;
     NoProgress progress;
     NoPump pump;
-    TextBox box;
     TextBox counter;
-    const zynor::ScanContext context{rows, busy, progress, pump, box, counter};
+    const zynor::ScanContext context{rows, busy, progress, pump, counter};
     const struct {
         const char* name;
         std::string_view phrase;
@@ -158,7 +156,6 @@ int main(int argc, char** argv)
     for (const auto& search : searches) {
         const std::string phrase(search.phrase);
         std::string grepOutput;
-        box.SetText(phrase);
         const Pair times =
             Best([&] { return Seconds([&] { zynor::FiltrujDane(baza, phrase, context); }); },
                  [&] {
@@ -189,7 +186,6 @@ int main(int argc, char** argv)
     for (const auto& search : foldedSearches) {
         const std::string phrase(search.phrase);
         const std::string written(search.written);
-        box.SetText(phrase);
         std::size_t exactRows = 0;
         std::size_t foldedRows = 0;
         const Pair times = Best(
@@ -247,7 +243,6 @@ int main(int argc, char** argv)
             }
         }
         bool same = false;
-        box.SetText(phrase);
         const Pair times = Best(
             [&] {
                 const double t = Seconds(

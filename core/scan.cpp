@@ -93,7 +93,7 @@ void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& co
         context.progress.Close();
     context.busy.SetText("");
 
-    context.counter.SetText("Wyszukane z wyra\xBF" "eniem: \"" + context.searchBox.Text() + "\", w liczbie: " +
+    context.counter.SetText("Wyszukane z wyra\xBF" "eniem: \"" + ownQuery + "\", w liczbie: " +
                             std::to_string(context.results.Count()));
 }
 

@@ -56,12 +56,6 @@ public:
     virtual void Pump() = 0;
 };
 
-class TextSource {
-public:
-    virtual ~TextSource() = default;
-    virtual std::string Text() const = 0;
-};
-
 class TextSink {
 public:
     virtual ~TextSink() = default;
@@ -73,13 +67,13 @@ struct ScanContext {
     BusyMarker& busy;
     ProgressSink& progress;
     MessagePump& pump;
-    const TextSource& searchBox;
     TextSink& counter;
 };
 
 // Lists the quotations that contain query, compared by rule (a to z without
 // regard to case unless told otherwise), or every quotation when query is
-// empty, and writes the summary into the counter. With WordRule::EveryWord a
+// empty, and writes the summary into the counter, quoting query: what was
+// applied, whatever the search box holds by the end. With WordRule::EveryWord a
 // quotation is listed when it holds every word of query.
 void FiltrujDane(const Baza& baza, std::string_view query, const ScanContext& context,
                  SearchRule rule = SearchRule::LettersAToZ, WordRule words = WordRule::WholePhrase);

@@ -35,10 +35,7 @@ void SaveSelectedAsHtml(const RowSource& rows, std::string_view searchText, cons
 {
     // The dialog and the question are modal: the list and its selection stay
     // as they were when the command started until the page is written.
-    bool anySelected = false;
-    for (int row = 0; row < rows.RowCount() && !anySelected; ++row)
-        anySelected = rows.IsSelected(row);
-    if (!anySelected)
+    if (!AnyRowSelected(rows))
         return;
     const std::optional<std::string> path = ConfirmedSavePath(names.AskSaveName(), ".html", question);
     if (!path)

@@ -9,4 +9,14 @@ std::vector<std::string> SelectedRows(const RowSource& rows)
     return texts;
 }
 
+bool AnyRowSelected(const RowSource& rows)
+{
+    const int count = rows.RowCount();
+    for (int row = 0; row < count; ++row) {
+        if (rows.IsSelected(row))
+            return true;
+    }
+    return false;
+}
+
 } // namespace zynor

@@ -33,4 +33,7 @@ void ForEachSelectedRow(const RowSource& rows, OnText&& onText)
 // The texts of the selected rows, copied, from the top of the list down.
 std::vector<std::string> SelectedRows(const RowSource& rows);
 
+// Whether any row is selected.
+bool AnyRowSelected(const RowSource& rows);
+
 } // namespace zynor

@@ -65,9 +65,8 @@ public:
     void Pump() override {}
 };
 
-class Field final : public zynor::TextSource, public zynor::TextSink {
+class Field final : public zynor::TextSink {
 public:
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
     std::string text;
 };
@@ -146,10 +145,8 @@ void CheckEveryWord(const zynor::Baza& baza, std::string_view body, std::string_
     Busy busy;
     Progress progress;
     IdlePump pump;
-    Field searchBox;
-    searchBox.text = std::string(query);
     Field counter;
-    const zynor::ScanContext context{rows, busy, progress, pump, searchBox, counter};
+    const zynor::ScanContext context{rows, busy, progress, pump, counter};
 
     const std::vector<std::string> words = ReferenceWords(query, UpperAscii);
     zynor::FiltrujDane(baza, query, context, zynor::SearchRule::LettersAToZ, zynor::WordRule::EveryWord);
@@ -236,10 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Busy busy;
     Progress progress;
     IdlePump pump;
-    Field searchBox;
-    searchBox.text = std::string(query);
     Field counter;
-    zynor::FiltrujDane(baza, query, {rows, busy, progress, pump, searchBox, counter});
+    zynor::FiltrujDane(baza, query, {rows, busy, progress, pump, counter});
     Require(rows.lines == ReferenceSearch(expected, query), "the search lists the rule's lines");
     Require(busy.text.empty() && !progress.open, "a finished scan is no longer busy");
     Require(counter.text == "Wyszukane z wyra\xBF" "eniem: \"" + std::string(query) + "\", w liczbie: " +

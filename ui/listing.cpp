@@ -10,6 +10,8 @@ std::optional<std::string> BrowseCaption(const Listing& listing)
         return "Cytaty autora: " + listing.name + count;
     case Listing::Kind::Topic:
         return "Temat: " + listing.name + count;
+    case Listing::Kind::Draw:
+        return "Wylosowane cytaty" + count;
     case Listing::Kind::Favourites:
         return "Ulubione" + count;
     case Listing::Kind::QuotationOfTheDay:

@@ -32,14 +32,15 @@ struct Listing {
     WordRule words = WordRule::WholePhrase;
     // For an author or a topic: its name, in Windows-1250 bytes.
     std::string name{};
-    // For an author, a topic or the favourites: how many rows were listed.
+    // For an author, a topic, the favourites or a draw: how many rows were listed.
     std::size_t count = 0;
 };
 
-// What the counter says of a listing that browses the collection, and what
-// the HTML page's heading then names, in Windows-1250 bytes: "Cytaty autora:
-// <name>, w liczbie: N", "Temat: <name>, w liczbie: N", "Ulubione, w liczbie:
-// N" or "Cytat dnia". Nothing for the others, which keep their own words.
+// What the counter says of a listing that browses the collection or draws
+// from it, and what the HTML page's heading then names, in Windows-1250
+// bytes: "Cytaty autora: <name>, w liczbie: N", "Temat: <name>, w liczbie:
+// N", "Ulubione, w liczbie: N", "Cytat dnia" or "Wylosowane cytaty, w
+// liczbie: N". Nothing for the others, which keep their own words.
 std::optional<std::string> BrowseCaption(const Listing& listing);
 
 } // namespace zynor

@@ -22,7 +22,10 @@
 #include "ui/exceptionreport.h"
 #include "ui/fontchooser.h"
 #include "ui/messageboxquestion.h"
+#include "ui/nothingfound.h"
+#include "ui/nothingselected.h"
 #include "ui/pictureshare.h"
+#include "ui/previewmenu.h"
 #include "ui/previewpane.h"
 #include "ui/resultrows.h"
 #include "ui/resultmodel.h"
@@ -33,6 +36,7 @@
 #include "ui/settingsstore.h"
 #include "ui/speedbutton.h"
 #include "ui/splitterbar.h"
+#include "ui/textselectionkeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -126,11 +130,9 @@ void TMainFrm::CreateComponents()
     m_speedButton1 = MakeSpeedButton(m_panel1, "SpeedButton1", QStringLiteral("&Szukaj"), "search.svg", 24,
                                      QRect(208, 2, 77, 29),
                                      QStringLiteral("Wyszukuje cytaty zawierające tekst z pola Wyszukaj"));
-    m_speedButton2 = MakeSpeedButton(m_panel1, "SpeedButton2", QStringLiteral("Wyświetl &wszystkie"),
+    m_speedButton2 = MakeSpeedButton(m_panel1, "SpeedButton2", QStringLiteral("Wyświetl wszyst&kie"),
                                      "folder_sheet.svg", 24, QRect(288, 2, 141, 29),
                                      QStringLiteral("Wyświetla wszystkie cytaty z bazy"));
-    // "&Wyszukaj:" takes Alt+W first, so this caption's mark is shown but not bound.
-    m_speedButton2->setShortcut(QKeySequence());
     m_bevel1 = new QFrame(m_panel1);
     m_bevel1->setObjectName(QStringLiteral("Bevel1"));
     m_bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -173,11 +175,9 @@ void TMainFrm::CreateComponents()
     m_licznik = new CounterLabel(m_ziemia);
     m_licznik->setObjectName(QStringLiteral("licznik"));
     m_licznik->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
-    m_speedButton4 = MakeSpeedButton(m_ziemia, "SpeedButton4", QStringLiteral("&Strona WWW"), "globe.svg", 16,
+    m_speedButton4 = MakeSpeedButton(m_ziemia, "SpeedButton4", QStringLiteral("S&trona WWW"), "globe.svg", 16,
                                      QRect(0, 0, 119, 22),
                                      QStringLiteral("Otwiera stronę BRINO Software w przeglądarce"));
-    // "&Szukaj" takes Alt+S first.
-    m_speedButton4->setShortcut(QKeySequence());
     m_speedButton5 = MakeSpeedButton(m_ziemia, "SpeedButton5", QStringLiteral("&O autorach"), "help.svg", 16,
                                      QRect(120, 0, 131, 22),
                                      QStringLiteral("Pokazuje autorów programu i bazy cytatów oraz licencję"));
@@ -248,7 +248,7 @@ void TMainFrm::CreateMenus()
              &TMainFrm::StronaWWWprogramu1Click);
     AddEntry(*informacje, "BRINOSoftware1", QStringLiteral("&BRINO Software On-Line"), &TMainFrm::BRINOSoftware1Click);
     informacje->addSeparator();
-    AddEntry(*informacje, "Pomoc1", QStringLiteral("Pomo&c"), &TMainFrm::Pomoc1Click);
+    AddEntry(*informacje, "Pomoc1", QStringLiteral("Pomo&c"), &TMainFrm::Pomoc1Click, QKeySequence(Qt::Key_F1));
     informacje->addSeparator();
     AddEntry(*informacje, "Oautorach1", QStringLiteral("&O autorach/licencja"), &TMainFrm::Oautorach1Click);
 
@@ -278,6 +278,7 @@ void TMainFrm::CreateMenus()
     m_popupMenu2 = new QMenu(this);
     m_popupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     AddEntry(*m_popupMenu2, "Czcionka2", QStringLiteral("&Czcionka"), &TMainFrm::Czcionka2Click);
+    AddPreviewTextEntries(*m_popupMenu2, *m_memo);
     new PictureShare(*this, *zynor, *m_popupMenu1, nullptr);
     new BrowseMenu(*this, *mainMenu, *m_popupMenu1);
 }
@@ -301,8 +302,7 @@ void TMainFrm::CreateConnections()
             [this](const QPoint& pos) { m_popupMenu2->exec(m_memo->viewport()->mapToGlobal(pos)); });
 
     m_edit1->installEventFilter(this);
-    m_memo->installEventFilter(this);
-    m_wyniki->installEventFilter(this);
+    new TextSelectionKeys(*this, {m_edit1, m_memo, m_wyniki});
 }
 
 // The start-up sequence. A failing step is reported and ends the sequence
@@ -375,8 +375,8 @@ void TMainFrm::SpeedButton4onclick()
     RunCommand([this] {
         const SystemClock clock;
         const BatchScope batch(*m_model);
-        SetListing(Listing{Listing::Kind::Draw, {}, {}, {}});
         LosujDane(Collection(), 50, *m_model, clock);
+        SetListing(Listing{Listing::Kind::Draw, {}, {}, {}, {}, m_model->Count()});
     });
 }
 
@@ -388,14 +388,14 @@ void TMainFrm::RunScan(const std::string& query)
         return;
     EventPump pump(*m_model, *m_busy, s_pumpIntervalMs);
     WaitProgress progress(*this, *m_busy);
-    const LineEditText searchBox(*m_edit1);
     LabelText counter(*m_licznik);
     const BatchScope batch(*m_model);
     SetListing(query.empty()
                    ? Listing{Listing::Kind::All, {}, {}, {}}
                    : Listing{Listing::Kind::Search, query, m_searchOptions->Rule(), m_searchOptions->Words()});
-    FiltrujDane(Collection(), query, ScanContext{*m_model, *m_busy, progress, pump, searchBox, counter}, m_listing.rule,
+    FiltrujDane(Collection(), query, ScanContext{*m_model, *m_busy, progress, pump, counter}, m_listing.rule,
                 m_listing.words);
+    ShowNothingFoundHint(*m_memo, m_listing, m_model->Count());
 }
 
 void TMainFrm::SetListing(Listing listing)
@@ -403,6 +403,7 @@ void TMainFrm::SetListing(Listing listing)
     m_licznik->SetCounterText(FromCp1250(BrowseCaption(listing).value_or(std::string())));
     m_listing = std::move(listing);
     m_marks.Follow(m_listing);
+    SetPreviewText(QString());
 }
 
 void TMainFrm::WynikiSelectItem()
@@ -444,10 +445,13 @@ void TMainFrm::Drukujzaznaczone1Click()
     RunCommand([this] { DrukujZaznaczone(); });
 }
 
-// The bytes go straight from the rows into the clipboard's one buffer.
+// The bytes go straight from the rows into the clipboard's one buffer. With
+// no row selected the clipboard keeps what it holds.
 void TMainFrm::KopiujZaznaczone()
 {
     const ResultRows rows(*m_wyniki);
+    if (!AnyRowSelected(rows))
+        return;
     SetClipboardCp1250(ClipboardTextSize(rows), [&rows](char* out) {
         BufferSink sink(out);
         BuildClipboardText(rows, sink);
@@ -456,6 +460,8 @@ void TMainFrm::KopiujZaznaczone()
 
 void TMainFrm::ZapiszZaznaczone()
 {
+    if (!SelectedOrSaid(this, ResultRows(*m_wyniki)))
+        return;
     MessageBoxQuestion question(this);
     SaveNamePrompt* names = Desktop().saveNames;
     SaveSelectedAsHtml(ResultRows(*m_wyniki), SearchText(), m_paths.TemplateFile(), names ? *names : *m_saveNames, question,
@@ -470,6 +476,8 @@ void TMainFrm::ZapiszZaznaczone()
 void TMainFrm::DrukujZaznaczone()
 {
     if (m_busy->IsPrinting())
+        return;
+    if (!SelectedOrSaid(this, ResultRows(*m_wyniki)))
         return;
     const BusyState::Printing printing(*m_busy);
     const std::string printFile = m_paths.PrintFile();
@@ -597,15 +605,6 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
         m_painted = true;
         QTimer::singleShot(0, this, &TMainFrm::FirstPainted);
     }
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Ctrl+C copies the selected rows wherever the focus is, so the search
-        // box and the preview do not take it for their own selection.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            event->ignore();
-            return true;
-        }
-    }
     if (watched == m_edit1 && event->type() == QEvent::KeyPress)
         Edit1KeyDown(static_cast<QKeyEvent*>(event)->key());
     return false;
@@ -629,9 +628,10 @@ void TMainFrm::ArrangeClient()
     y += kSplitterHeight;
     const int bottom = height - kBottomPanelHeight;
     m_ziemia->setGeometry(0, bottom, width, kBottomPanelHeight);
-    // The counter keeps to the space right of the buttons, never under them.
+    // The counter keeps to the space right of the buttons, never under them;
+    // a long text takes the spacer's too.
     const int counterLeft = m_speedButton5->geometry().right() + 1;
-    m_licznik->setGeometry(counterLeft, 0, std::max(0, width - kSpacerWidth - counterLeft), kBottomPanelHeight);
+    m_licznik->Place(QRect(counterLeft, 0, std::max(0, width - kSpacerWidth - counterLeft), kBottomPanelHeight), width);
     m_panel2->setGeometry(std::max(0, width - kSpacerWidth), 0, kSpacerWidth, kBottomPanelHeight);
     m_wyniki->setGeometry(0, y, width, std::max(0, bottom - y));
 }

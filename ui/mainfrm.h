@@ -91,7 +91,7 @@ public slots:
     void Edit1KeyDown(int key);
     // Button "&Szukaj" (SpeedButton1): searches for the text of Edit1.
     void SpeedButton1Click();
-    // Button "Wyświetl &wszystkie" (SpeedButton2): lists the whole collection.
+    // Button "Wyświetl wszyst&kie" (SpeedButton2): lists the whole collection.
     void SpeedButton3Click();
     // Button "Wyświetl &losowe" (SpeedButton3): draws fifty quotations.
     void SpeedButton4onclick();
@@ -109,7 +109,7 @@ public slots:
     void Zapiszwynikidopliku1Click();
     // Entries "&Drukuj zaznaczone" (Ctrl+P): the selected rows to the print file and printer.
     void Drukujzaznaczone1Click();
-    // Button "&Strona WWW" (SpeedButton4): the maker's web site.
+    // Button "S&trona WWW" (SpeedButton4): the maker's web site.
     void SpeedButton4Click();
     // Button "&O autorach" (SpeedButton5): the about box, modally.
     void SpeedButton5Click();
@@ -119,7 +119,7 @@ public slots:
     void StronaWWWprogramu1Click();
     // Menu entry "&BRINO Software On-Line": the maker's web site.
     void BRINOSoftware1Click();
-    // Menu entry "Pomo&c": the help page of the data folder.
+    // Menu entry "Pomo&c" (F1): the help page of the data folder.
     void Pomoc1Click();
     // Menu entry "&Uaktualnij program": asks about the connection, then the update page.
     void Uaktualnijprogram1Click();

@@ -5,6 +5,7 @@
 #include "ui/rowdelegate.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,7 +28,7 @@ ResultView::ResultView(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    setTextElideMode(Qt::ElideRight);
     setTabKeyNavigation(false);
     setSortingEnabled(false);
     setCornerButtonEnabled(false);
@@ -124,7 +125,37 @@ void ResultView::mouseDoubleClickEvent(QMouseEvent* event)
 void ResultView::keyPressEvent(QKeyEvent* event)
 {
     CancelPendingEdit();
+    // Shift+F10 opens the menu as the menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
+    // The first arrow key in a list that nothing is selected in selects its
+    // first row, not the one after the row the focus came to.
+    const bool arrow = (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && event->modifiers() == Qt::NoModifier;
+    if (arrow && model() != nullptr && model()->rowCount() > 0 && FirstSelectedRow() < 0
+        && currentIndex().row() <= 0) {
+        setCurrentIndex(model()->index(0, 0));
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+// A menu asked for from the keyboard opens at the current row, or at the top
+// of the list without one, inside what is shown.
+bool ResultView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu
+        || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+        return QTableView::event(event);
+    const QRect row = visualRect(currentIndex());
+    const QPoint point = row.isValid() ? QPoint(row.left() + row.height(), row.bottom()) : QPoint(0, 0);
+    const QRect shown = viewport()->rect();
+    emit customContextMenuRequested(QPoint(std::clamp(point.x(), 0, std::max(0, shown.right())),
+                                           std::clamp(point.y(), 0, std::max(0, shown.bottom()))));
+    event->accept();
+    return true;
 }
 
 void ResultView::timerEvent(QTimerEvent* event)

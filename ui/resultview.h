@@ -19,7 +19,8 @@ class RowDelegate;
 //
 // A click selects just the row clicked, whatever was selected before. The
 // edit box opens with F2, or with the rename gesture: a second, slow click on
-// the text of the focused row while it is the only row selected.
+// the text of the focused row while it is the only row selected. The menu
+// key and Shift+F10 ask for the list's menu at the current row.
 class ResultView final : public QTableView {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ public:
     int FirstSelectedRow() const;
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

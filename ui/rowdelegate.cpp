@@ -3,9 +3,12 @@
 #include "ui/matchmarks.h"
 #include "ui/resultmodel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -85,11 +88,53 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     painter->save();
     painter->setPen(row.palette.color(group, (row.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                     : QPalette::Text));
-    painter->setClipRect(area, Qt::IntersectClip);
     const QRect placed = QStyle::alignedRect(row.direction, row.displayAlignment,
                                              QSize(area.width(), qCeil(line.height())), area);
+    // Cut short, the text makes room for "…" at its end, as unmarked rows do.
+    QRect clip = area;
+    const QString ellipsis(QChar(0x2026));
+    const bool cut = line.naturalTextWidth() > area.width();
+    if (cut)
+        clip.setRight(area.right() - QFontMetrics(row.font).horizontalAdvance(ellipsis));
+    painter->setClipRect(clip, Qt::IntersectClip);
     layout.draw(painter, placed.topLeft());
+    if (cut) {
+        painter->setClipRect(area);
+        painter->setFont(row.font);
+        painter->drawText(QRect(clip.right() + 1, placed.top(), area.right() - clip.right(), placed.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, ellipsis);
+    }
     painter->restore();
+}
+
+QString RowDelegate::ToolTip(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const QWidget* view = row.widget;
+    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    const int margin = TextMargin(style, row, view);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(margin, 0, -margin, 0);
+    const QString whole = index.data(Qt::EditRole).toString();
+    if (whole.size() == row.text.size() && row.fontMetrics.horizontalAdvance(row.text) <= area.width())
+        return {};
+    // Rich text, so the tooltip wraps into lines instead of running off the screen.
+    const bool longer = whole.size() > kToolTipLength;
+    return QStringLiteral("<p>") + whole.left(kToolTipLength).toHtmlEscaped() + (longer ? QStringLiteral("…") : QString())
+           + QStringLiteral("</p>");
+}
+
+bool RowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                            const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString tip = ToolTip(option, index);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
+    return true;
 }
 
 } // namespace zynor

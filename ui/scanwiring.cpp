@@ -7,7 +7,6 @@
 #include "ui/resultmodel.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -73,11 +72,6 @@ void WaitProgress::Close()
     m_window = nullptr;
     if (m_previous)
         m_previous->activateWindow();
-}
-
-std::string LineEditText::Text() const
-{
-    return ToCp1250(m_edit.text());
 }
 
 void LabelText::SetText(const std::string& text)

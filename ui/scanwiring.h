@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-class QLineEdit;
 
 namespace zynor {
 
@@ -67,15 +66,6 @@ private:
     Tzaczekaj* m_outer = nullptr;
     // The window the wait window took the activation from, given it back at Close.
     QPointer<QWidget> m_previous;
-};
-
-class LineEditText final : public TextSource {
-public:
-    explicit LineEditText(const QLineEdit& edit) : m_edit(edit) {}
-    std::string Text() const override;
-
-private:
-    const QLineEdit& m_edit;
 };
 
 class LabelText final : public TextSink {

@@ -186,13 +186,16 @@ TEST(FullListing, ListsAllButTheClosingLineWithProgress)
     EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"\", w liczbie: 11");
 }
 
-TEST(FullListing, BoxEditedDuringTheScanIsWhatTheCounterQuotes)
+// The counter names what the list shows: the phrase the scan applied, not
+// one typed meanwhile.
+TEST(FullListing, CounterQuotesTheEmptyPhraseItAppliedWhateverIsTypedMeanwhile)
 {
     FakeWindow window;
-    window.pump.hook = [&] { window.searchBox.text = "w trakcie"; };
-    window.Search(Sample(), "");
+    std::string typed;
+    window.pump.hook = [&] { typed = "w trakcie"; };
+    zynor::FiltrujDane(Sample(), typed, window.Context());
     EXPECT_EQ(window.results.Count(), 11u) << "the query was taken when the scan started";
-    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"w trakcie\", w liczbie: 11");
+    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"\", w liczbie: 11");
 }
 
 TEST(Search, QueryIsTakenByValue)
@@ -202,6 +205,7 @@ TEST(Search, QueryIsTakenByValue)
     window.pump.hook = [&] { query = "psa"; };
     zynor::FiltrujDane(Sample(), query, window.Context());
     EXPECT_EQ(window.results.Lines(), (Lines{0, 1, 2, 10}));
+    EXPECT_EQ(window.counter.text, "Wyszukane z wyra\xBF" "eniem: \"ala\", w liczbie: 4");
 }
 
 TEST(Search, CollectionsOfAtMostOneLineGiveNoRows)

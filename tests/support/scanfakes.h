@@ -83,10 +83,9 @@ public:
     std::size_t calls = 0;
 };
 
-class MemoryText final : public TextSource, public TextSink {
+class MemoryText final : public TextSink {
 public:
     explicit MemoryText(std::string t = {}) : text(std::move(t)) {}
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
     std::string text;
 };
@@ -97,19 +96,13 @@ struct FakeWindow {
     MemoryBusy busy;
     RecordingProgress progress;
     HookPump pump;
-    MemoryText searchBox;
     MemoryText counter{"Cytat\xF3w w bazie: 7"};
     SearchRule rule = SearchRule::LettersAToZ;
     WordRule words = WordRule::WholePhrase;
 
-    ScanContext Context() { return {results, busy, progress, pump, searchBox, counter}; }
+    ScanContext Context() { return {results, busy, progress, pump, counter}; }
 
-    // What the search button does: the box's text becomes the query.
-    void Search(const Baza& baza, const std::string& boxText)
-    {
-        searchBox.text = boxText;
-        FiltrujDane(baza, boxText, Context(), rule, words);
-    }
+    void Search(const Baza& baza, const std::string& query) { FiltrujDane(baza, query, Context(), rule, words); }
 };
 
 inline Baza MakeBaza(const std::vector<std::string>& lines)

@@ -412,6 +412,9 @@ private slots:
         const QString plain = QString(text).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         QVERIFY(plain.contains(QStringLiteral("„Zapisz jako obraz…” (Ctrl+Shift+S)")));
         QVERIFY(plain.contains(QStringLiteral("„Kopiuj jako obraz” (Ctrl+Shift+C)")));
+        // And every key the window answers, those a desktop user expects included.
+        for (const char* key : {"F1", "F2", "Shift+F10", "Alt+K", "Alt+T", "Ctrl+A"})
+            QVERIFY2(plain.contains(QLatin1String(key)), key);
     }
 
 private:

@@ -14,15 +14,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -52,9 +56,9 @@ private slots:
         };
         const Button buttons[] = {
             {"SpeedButton1", QStringLiteral("&Szukaj"), QRect(208, 2, 77, 29), 24},
-            {"SpeedButton2", QStringLiteral("Wyświetl &wszystkie"), QRect(288, 2, 141, 29), 24},
+            {"SpeedButton2", QStringLiteral("Wyświetl wszyst&kie"), QRect(288, 2, 141, 29), 24},
             {"SpeedButton3", QStringLiteral("Wyświetl &losowe"), QRect(432, 2, 141, 29), 32},
-            {"SpeedButton4", QStringLiteral("&Strona WWW"), QRect(0, 0, 119, 22), 16},
+            {"SpeedButton4", QStringLiteral("S&trona WWW"), QRect(0, 0, 119, 22), 16},
             {"SpeedButton5", QStringLiteral("&O autorach"), QRect(120, 0, 131, 22), 16},
         };
         for (const Button& b : buttons) {
@@ -83,8 +87,9 @@ private slots:
         QVERIFY(top("ziemia") < top("StatusBar1"));
         QCOMPARE(Child<QWidget>(window, "Memo1")->width(), window.centralWidget()->width());
 
+        // The counter's tooltip holds its whole text, which may be cut.
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
-            if (widget->window() == &window) // the save dialog's own buttons explain themselves
+            if (widget->window() == &window && widget->objectName() != QLatin1String("licznik"))
                 QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
         }
     }
@@ -108,7 +113,7 @@ private slots:
             {"Zakoczprogram1", QStringLiteral("&Zakończ program"), {}},
             {"StronaWWWprogramu1", QStringLiteral("Strona &WWW programu"), {}},
             {"BRINOSoftware1", QStringLiteral("&BRINO Software On-Line"), {}},
-            {"Pomoc1", QStringLiteral("Pomo&c"), {}},
+            {"Pomoc1", QStringLiteral("Pomo&c"), QKeySequence("F1")},
             {"Oautorach1", QStringLiteral("&O autorach/licencja"), {}},
             {"Kopiujzaznaczone1", QStringLiteral("&Kopiuj zaznaczone"), QKeySequence("Ctrl+C")},
             {"Zapiszwynikidopliku1", QStringLiteral("Zapi&sz zaznaczone do pliku"), QKeySequence("Ctrl+S")},
@@ -119,6 +124,8 @@ private slots:
             {"KopiujJakoObraz2", QStringLiteral("Kopiuj jako obr&az"), QKeySequence("Ctrl+Shift+C")},
             {"czcionka1", QStringLiteral("Czcionka"), QKeySequence("Ctrl+F")},
             {"Czcionka2", QStringLiteral("&Czcionka"), {}},
+            {"KopiujTekst1", QStringLiteral("&Kopiuj"), QKeySequence("Ctrl+C")},
+            {"ZaznaczWszystko1", QStringLiteral("&Zaznacz wszystko"), QKeySequence("Ctrl+A")},
         };
         for (const Entry& e : entries) {
             QAction* action = Action(window, e.name);
@@ -216,9 +223,10 @@ private slots:
         QTRY_COMPARE(draw.size(), 2);
     }
 
-    // The counter keeps right of the buttons; a text too long for the space
-    // loses its middle on the screen but not for a screen reader.
-    void theCounterStaysRightOfTheButtonsAndShortensInTheMiddle()
+    // The counter keeps right of the buttons and takes the spacer's room
+    // before it cuts its text; a text too long even so loses its end on the
+    // screen, but not in its tooltip nor for a screen reader.
+    void theCounterTakesTheRoomItNeedsBeforeItCutsItsText()
     {
         AppFolder folder(kFiveQuotes);
         auto window = ShownWindow(folder);
@@ -229,12 +237,27 @@ private slots:
             return QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Description);
         };
         QVERIFY(counter->x() > buttonsEnd);
-        QCOMPARE(counter->geometry().right(), counter->parentWidget()->width() - 20 - 1);
+        const int designedRight = counter->parentWidget()->width() - 20 - 1;
+        QCOMPARE(counter->geometry().right(), designedRight);
         QVERIFY(counter->alignment() & Qt::AlignRight);
         QCOMPARE(counter->ShownText(), QStringLiteral("Cytatów w bazie: 5"));
         QCOMPARE(accessibleDescription(), QStringLiteral("Cytatów w bazie: 5"));
+        QCOMPARE(counter->toolTip(), QStringLiteral("Cytatów w bazie: 5"));
 
+        // A phrase just too long for the designed place shows whole.
         auto* edit = Child<QLineEdit>(*window, "Edit1");
+        const int designedWidth = counter->contentsRect().width();
+        QString fitting;
+        while (counter->fontMetrics().horizontalAdvance(
+                   QStringLiteral("Wyszukane z wyrażeniem: \"%1\", w liczbie: 0").arg(fitting))
+               <= designedWidth)
+            fitting += QLatin1Char('x');
+        edit->setText(fitting);
+        window->SpeedButton1Click();
+        QCOMPARE(counter->ShownText(), counter->text());
+        QVERIFY(counter->geometry().right() > designedRight);
+        QVERIFY(counter->geometry().right() < counter->parentWidget()->width());
+
         const QString phrase = QStringLiteral("bardzo długie wyrażenie, którego licznik nie zmieści w całości");
         edit->setText(phrase);
         window->SpeedButton1Click();
@@ -242,10 +265,12 @@ private slots:
         QCOMPARE(counter->text(), whole);
         QCOMPARE(accessibleDescription(), whole);
         const QString shown = counter->ShownText();
-        QVERIFY2(shown.startsWith(QStringLiteral("Wyszukane")) && shown.contains(QChar(0x2026))
-                     && shown.endsWith(QStringLiteral(", w liczbie: 0")),
+        QCOMPARE(counter->toolTip(), whole);
+        QVERIFY2(shown.startsWith(QStringLiteral("Wyszukane z wyrażeniem: \"bardzo długie"))
+                     && shown.endsWith(QChar(0x2026)),
                  qPrintable(shown));
         QVERIFY(counter->fontMetrics().horizontalAdvance(shown) <= counter->contentsRect().width());
+        QCOMPARE(counter->geometry().right(), counter->parentWidget()->width() - 1);
 
         // The phrase shows as it was typed: an ampersand is no accelerator mark.
         edit->setText(QStringLiteral("a&b&&c"));
@@ -271,20 +296,41 @@ private slots:
             return std::optional<QFont>();
         };
 
-        // In the search box Ctrl+C copies the rows (none selected: an empty
-        // text), not the box's selection.
+        // A text field with a selection copies it; without one Ctrl+C runs
+        // the list's copy, which with no row selected leaves the clipboard.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         edit->setText(QStringLiteral("zaznaczony tekst"));
         edit->setFocus();
-        edit->selectAll();
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copy.size(), 1);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        window->Preview().setFocus();
-        window->Preview().selectAll();
-        QTest::keyClick(&window->Preview(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copy.size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("zaznaczony tekst"));
+        PreviewPane& preview = window->Preview();
+        preview.SetText(QStringLiteral("tekst podglądu"));
+        preview.setFocus();
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copy.size(), 2);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QTest::keyClick(&preview, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copy.size(), 2);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("tekst podglądu"));
+
+        // The preview's menu copies and selects its text, beside the font.
+        auto* previewMenu = Child<QMenu>(*window, "PopupMenu2");
+        QVERIFY(previewMenu->actions().contains(Action(*window, "Czcionka2")));
+        preview.moveCursor(QTextCursor::End);
+        emit previewMenu->aboutToShow();
+        QVERIFY(!Action(*window, "KopiujTekst1")->isEnabled());
+        Action(*window, "ZaznaczWszystko1")->trigger();
+        emit previewMenu->aboutToShow();
+        QVERIFY(Action(*window, "KopiujTekst1")->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        Action(*window, "KopiujTekst1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("tekst podglądu"));
+        QCOMPARE(copy.size(), 2);
 
         // Ctrl+F belongs to the list; Ctrl+S and Ctrl+P work anywhere.
         QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
@@ -300,6 +346,47 @@ private slots:
         QCOMPARE(copy.size(), 3);
         QCOMPARE(save.size(), 2);
         QCOMPARE(print.size(), 2);
+
+        // F1 opens the help page wherever the focus is.
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(desktop.opened, std::vector<std::string>{window->AppDir() + "dane/pomoc/pomoc.htm"});
+    }
+
+    // Shift+F10 and the menu key (which the desktop turns into a menu
+    // request) open the list's menu at the current row, as a click there would.
+    void theListsMenuOpensFromTheKeyboardAtTheCurrentRow()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        window->SpeedButton3Click();
+        ResultView& list = window->ResultList();
+        list.setFocus();
+        list.setCurrentIndex(window->Results().index(3, 0));
+        auto* menu = Child<QMenu>(*window, "PopupMenu1");
+        const QRect row(list.viewport()->mapToGlobal(list.visualRect(list.currentIndex()).topLeft()),
+                        list.visualRect(list.currentIndex()).size());
+
+        const std::function<void()> ways[] = {
+            [&] { QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier); },
+            [&] {
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), list.mapToGlobal(QPoint(1, 1)));
+                QApplication::sendEvent(&list, &request);
+            },
+        };
+        for (const auto& way : ways) {
+            std::optional<QPoint> openedAt;
+            QTimer::singleShot(0, menu, [&] {
+                if (menu->isVisible())
+                    openedAt = menu->pos();
+                menu->close();
+            });
+            way();
+            QVERIFY(openedAt);
+            QVERIFY2(std::abs(openedAt->y() - row.bottom()) <= row.height() && row.left() <= openedAt->x()
+                         && openedAt->x() < row.right(),
+                     qPrintable(QStringLiteral("%1,%2").arg(openedAt->x()).arg(openedAt->y())));
+        }
     }
 };
 

@@ -112,9 +112,11 @@ private slots:
             QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         }
 
+        // With no row selected what the clipboard held stays there.
         window->ResultList().clearSelection();
+        QGuiApplication::clipboard()->setText(QStringLiteral("skopiowane gdzie indziej"));
         QTest::keyClick(&window->ResultList(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("skopiowane gdzie indziej"));
     }
 
     void saveAndPrintRunFromEveryEntryAndKey()
@@ -131,10 +133,17 @@ private slots:
         desktop.UseSaveNames(std::move(names));
         desktop.UsePrinter(std::move(printer));
 
-        // Nothing selected: no dialog; printing still prints the footer.
+        // Nothing selected: the user is told so; no dialog, no print file.
         window->ResultList().clearSelection();
+        desktop.asked.clear();
         QTest::keyClick(&window->ResultList(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&window->ResultList(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(desktop.asked.size(), 2u);
+        for (const MessageRequest& message : desktop.asked)
+            QCOMPARE(message.text, std::string("Nie zaznaczono żadnego cytatu."));
         QCOMPARE(asked.asked, 0);
+        QVERIFY(printed.printed.empty());
+        QVERIFY(!Exists(folder.Path() + "Zynor.txt"));
 
         SelectRows(*window, {3});
         window->findChild<QAction*>(QStringLiteral("Zapiszwynikidopliku1"))->trigger();

@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), window.Preview().Text());
     }
 
-    // The preview keeps its text when the list is filled anew, and its marks
-    // follow what fills it.
+    // The marks follow what fills the list: a row of the full listing or a
+    // draw shows none, though the search before would have marked it.
     void nothingIsMarkedAfterTheFullListingOrADraw()
     {
         AppFolder folder(kQuotes);
@@ -119,9 +119,11 @@ private slots:
         SelectOnly(window, 0);
         QCOMPARE(PreviewMarks(window).size(), 2);
         window.SpeedButton3Click();
+        SelectOnly(window, 2);
         QCOMPARE(window.Preview().Text(), kQuotes[2]);
         QVERIFY(PreviewMarks(window).isEmpty());
         Search(window, QStringLiteral("pies"), false, true);
+        SelectOnly(window, 0);
         QCOMPARE(PreviewMarks(window), QStringList{"pies"});
         window.SpeedButton4onclick();
         QVERIFY(PreviewMarks(window).isEmpty());

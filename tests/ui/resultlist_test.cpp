@@ -8,17 +8,22 @@
 #include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
 #include "ui/mainfrm.h"
+#include "ui/nothingfound.h"
 #include "ui/previewpane.h"
 #include "ui/resultmodel.h"
 #include "ui/resultview.h"
+#include "ui/rowdelegate.h"
 #include "ui/splitterbar.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTextDocument>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -137,7 +142,7 @@ private slots:
         QCOMPARE(preview.alignment(), Qt::AlignHCenter);
 
         window.SpeedButton3Click();
-        QCOMPARE(preview.toPlainText(), kWelcomeRow); // cleared list, preview kept
+        QCOMPARE(preview.toPlainText(), QString()); // a new listing, nothing previewed yet
         SelectRows(window, {2});
         QCOMPARE(preview.toPlainText(), kFiveQuotes[2]);
         SelectRows(window, {4});
@@ -149,6 +154,104 @@ private slots:
         window.ResultList().clearSelection();
         QCOMPARE(preview.toPlainText(), kFiveQuotes[1]);
         QVERIFY(window.SelectedTexts().empty());
+    }
+
+    // A new listing leaves nothing on the screen from the one before: the
+    // preview is empty and no row is selected until the user picks one, and
+    // the counter names what is listed.
+    void aNewListingEmptiesThePreviewAndTheCounterNamesIt()
+    {
+        AppFolder folder(kFiveQuotes);
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        PreviewPane& preview = window->Preview();
+        ResultView& list = window->ResultList();
+        auto* edit = Child<QLineEdit>(*window, "Edit1");
+        auto* counter = Child<QLabel>(*window, "licznik");
+
+        SelectRows(*window, {0});
+        edit->setText(QStringLiteral("miłość"));
+        window->SpeedButton3Click();
+        QCOMPARE(counter->text(), QStringLiteral("Wyszukane z wyrażeniem: \"\", w liczbie: 5"));
+        QCOMPARE(preview.toPlainText(), QString());
+        QVERIFY(window->SelectedTexts().empty());
+        // Tab brings the focus to the list; the first Down selects the first row.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &list);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(preview.toPlainText(), kFiveQuotes[0]);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(window->SelectedTexts(), std::vector<std::string>{ToCp1250(kFiveQuotes[1])});
+
+        window->SpeedButton4onclick();
+        QCOMPARE(counter->text(), QStringLiteral("Wylosowane cytaty, w liczbie: 50"));
+        QCOMPARE(preview.toPlainText(), QString());
+        QVERIFY(window->SelectedTexts().empty());
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(preview.toPlainText(), RowTexts(*window).at(0));
+
+        edit->setText(QStringLiteral("zolw"));
+        window->SpeedButton1Click();
+        QCOMPARE(counter->text(), QStringLiteral("Wyszukane z wyrażeniem: \"zolw\", w liczbie: 0"));
+        QCOMPARE(preview.toPlainText(),
+                 QStringLiteral("Nic nie znaleziono. Spróbuj włączyć „Szukaj bez polskich znaków” w menu Zynor."));
+    }
+
+    // The hint shows only where the option could find what was meant.
+    void theNothingFoundHintOnlyWhenTheOptionCouldHelp()
+    {
+        struct Case {
+            const char* name;
+            QString phrase;
+            SearchRule rule;
+            std::size_t rows;
+            bool hint;
+        };
+        const Case cases[] = {
+            {"typed without Polish letters", QStringLiteral("zolw"), SearchRule::LettersAToZ, 0, true},
+            {"capitals a to z", QStringLiteral("ZOLW"), SearchRule::LettersAToZ, 0, true},
+            {"quotes and dashes are no letters", QStringLiteral("„zolw” – ryba"), SearchRule::LettersAToZ, 0, true},
+            {"Polish letters typed", QStringLiteral("żółw"), SearchRule::LettersAToZ, 0, false},
+            {"a Polish capital typed", QStringLiteral("Lodz Ł"), SearchRule::LettersAToZ, 0, false},
+            {"no letter at all", QStringLiteral("1984"), SearchRule::LettersAToZ, 0, false},
+            {"the option already on", QStringLiteral("zolw"), SearchRule::WithoutPolishLetters, 0, false},
+            {"something found", QStringLiteral("zolw"), SearchRule::LettersAToZ, 3, false},
+        };
+        for (const Case& c : cases) {
+            const Listing search{Listing::Kind::Search, ToCp1250(c.phrase), c.rule, WordRule::WholePhrase};
+            QVERIFY2(NothingFoundHint(search, c.rows).isEmpty() != c.hint, c.name);
+        }
+        QVERIFY(NothingFoundHint(Listing{Listing::Kind::All, {}, {}, {}}, 0).isEmpty());
+    }
+
+    // A row cut short ends with "…" and shows its quotation as a tooltip, at
+    // most kToolTipLength characters of it, escaped; a row shown whole has none.
+    void aRowCutShortShowsItsQuotationAsATooltip()
+    {
+        QString longQuote = QStringLiteral("Długi cytat:");
+        while (longQuote.size() <= RowDelegate::kToolTipLength)
+            longQuote += QStringLiteral(" a<b & c");
+        AppFolder folder({QStringLiteral("Krótki."), longQuote});
+        auto window = ShownWindow(folder);
+        QVERIFY(window);
+        window->SpeedButton3Click();
+        ResultView& view = window->ResultList();
+        QCOMPARE(view.textElideMode(), Qt::ElideRight);
+        const auto tipAt = [&](int row) {
+            const QPoint point = view.visualRect(window->Results().index(row, 0)).center();
+            QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
+            QApplication::sendEvent(view.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(0), QString());
+        const QString tip = tipAt(1);
+        QVERIFY2(tip.startsWith(QStringLiteral("<p>Długi cytat: a&lt;b &amp; c")), qPrintable(tip));
+        QVERIFY(tip.endsWith(QStringLiteral("…</p>")));
+        QVERIFY(tip.contains(longQuote.left(RowDelegate::kToolTipLength).toHtmlEscaped()));
+        QVERIFY(!tip.contains(longQuote.left(RowDelegate::kToolTipLength + 1).toHtmlEscaped()));
+        tipAt(0);
+        QTRY_VERIFY(!QToolTip::isVisible()); // a row shown whole hides the tip
     }
 
     void clicksSelectRows()

@@ -75,6 +75,8 @@ private slots:
         QCOMPARE(window.Results().rowCount(), 1000);
         QCOMPARE(window.Busy().WaitWindow(), nullptr);
         QCOMPARE(window.Busy().Text(), std::string());
+        // The counter quotes what the listing applied, not what was typed meanwhile.
+        QCOMPARE(Child<QLabel>(window, "licznik")->text(), QStringLiteral("Wyszukane z wyrażeniem: \"\", w liczbie: 1000"));
     }
 
     void aSearchShowsNoWaitWindowButSetsTheBusyMarker()

@@ -6,7 +6,10 @@
 #include "tests/support/exportfakes.h"
 #include "tests/support/desktopdoubles.h"
 #include "tests/support/windowdriver.h"
+#include "core/scan.h"
+#include "frmutils/addresultrow.h"
 #include "ui/mainfrm.h"
+#include "ui/resultmodel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +29,14 @@ namespace {
 fs::perms Permissions(const std::string& path)
 {
     return fs::status(path).permissions() & fs::perms::all;
+}
+
+// The collection is missing, so the list is empty: a row of its own to
+// print, selected, since printing nothing selected writes no file.
+void SelectARow(zynor::TMainFrm& window)
+{
+    zynor::AddResultRow("cytat", window.Results(), zynor::kQuotationIcon);
+    SelectRows(window, {0});
 }
 
 } // namespace
@@ -58,6 +69,7 @@ private slots:
         auto printer = std::make_unique<RecordingPrinter>();
         RecordingPrinter& printed = *printer;
         desktop.UsePrinter(std::move(printer));
+        SelectARow(*window);
         window->DrukujZaznaczone();
         const std::string printFile = user.File("data/zynor/Zynor.txt");
         QCOMPARE(printed.printed.size(), std::size_t{1});
@@ -89,6 +101,7 @@ private slots:
         QVERIFY(window);
         desktop.reports.clear();
 
+        SelectARow(*window);
         window->Drukujzaznaczone1Click();
         desktop.answers = {MessageAnswer::Yes};
         QVERIFY(!window->close());
