@@ -151,6 +151,8 @@ import sys; g = dict(l.strip().split("=") for l in sys.stdin if "=" in l)
 print(g["WIDTH"], g["HEIGHT"])')
     # The result list fills the middle of the window, below the preview pane.
     xdotool mousemove --window "$WID" $((width / 2)) $((height - 90)) click 1
+    # With no row to select the copy leaves the clipboard as it was: empty.
+    xclip -selection clipboard </dev/null
     xdotool key --clearmodifiers ctrl+a ctrl+c
     ACTUAL="$(xclip -o -selection clipboard 2>/dev/null; echo .)"
     [ "$ACTUAL" = "$1" ]
