@@ -66,7 +66,9 @@ std::optional<std::string> ProcessEnvironment(const char* name)
 UserPaths::UserPaths(std::string appDir, bool portable, const Environment& environment)
     : m_appDir(std::move(appDir)), m_portable(portable), m_home(HomeFolder(environment))
 {
-    m_configFolder = Below(XdgFolder(environment, "XDG_CONFIG_HOME", m_home, ".config"), "zynor/");
+    const std::string configBase = XdgFolder(environment, "XDG_CONFIG_HOME", m_home, ".config");
+    m_configFolder = Below(configBase, "zynor/");
+    m_autostartFolder = Below(configBase, "autostart/");
     m_dataFolder = Below(XdgFolder(environment, "XDG_DATA_HOME", m_home, ".local/share"), "zynor/");
 }
 
@@ -112,6 +114,11 @@ std::string UserPaths::OwnCollection() const
 std::string UserPaths::SaveFolder() const
 {
     return m_portable ? std::string() : m_home;
+}
+
+std::string UserPaths::LoginQuotationEntry() const
+{
+    return m_autostartFolder + "zynor-cytat-dnia.desktop";
 }
 
 bool PathExists(const std::string& path)

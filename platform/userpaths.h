@@ -50,6 +50,10 @@ public:
     std::string OwnCollection() const;
     // The folder the save dialog opens in; empty leaves the dialog its own.
     std::string SaveFolder() const;
+    // The desktop entry that shows the quotation of the day at log-in:
+    // $XDG_CONFIG_HOME/autostart/zynor-cytat-dnia.desktop, for every kind of
+    // program folder, since only there does the desktop look for it.
+    std::string LoginQuotationEntry() const;
 
 private:
     std::string m_appDir;
@@ -58,6 +62,7 @@ private:
     // $XDG_CONFIG_HOME/zynor/ and $XDG_DATA_HOME/zynor/.
     std::string m_configFolder;
     std::string m_dataFolder;
+    std::string m_autostartFolder;
 };
 
 // Whether the user running the program may write its data folder

@@ -38,6 +38,8 @@ albo Twoje ulubione.
   -n N                   N różnych cytatów wylosowanych (wszystkie
                          w losowej kolejności, gdy zbiór ma ich mniej)
   -d, --dnia             cytat dnia: przez cały dzień ten sam, jutro inny
+      --powiadom         z -d: pokazuje cytat dnia jako powiadomienie pulpitu
+                         zamiast go wypisać
   -m WYRAŻENIE           każdy cytat, który zawiera WYRAŻENIE, w kolejności
                          zbioru; litery od a do z bez względu na wielkość,
                          pozostałe znaki dokładnie, jak w wyszukiwaniu
@@ -87,6 +89,12 @@ programu, do którego możesz pisać).
 Aby przy każdym otwarciu terminala zobaczyć cytat, dopisz do ~/.bashrc:
   zynor-cytat --dnia
 
+Aby po zalogowaniu zobaczyć cytat dnia w powiadomieniu, zaznacz w programie
+„Cytat dnia przy logowaniu” w menu „Zynor”; uruchamia to przy logowaniu
+  zynor-cytat -d --powiadom
+Bez magistrali sesji D-Bus albo serwera powiadomień zynor-cytat --powiadom
+mówi o tym w jednym wierszu i kończy z kodem 2.
+
 Kod wyjścia:
   0  wypisano cytat (z -c: znaleziono co najmniej jeden)
   1  nic nie znaleziono, nie ma takiego autora albo zbiór jest pusty
@@ -116,6 +124,7 @@ struct CommandLine {
     std::optional<std::string> file;
     std::optional<std::size_t> draws; // -n
     bool day = false;
+    bool notify = false; // --powiadom
     std::optional<std::string> phrase; // as typed
     std::optional<std::string> author; // as typed
     bool authors = false;
@@ -177,6 +186,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const Te
             command.version = true;
         } else if (argument == "--dnia") {
             command.day = true;
+        } else if (argument == "--powiadom") {
+            command.notify = true;
         } else if (argument == "--bez-polskich") {
             command.withoutPolishLetters = true;
         } else if (argument == "--autorzy") {
@@ -257,6 +268,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const Te
                       (command.topics ? 1 : 0) + (command.favourites ? 1 : 0) + (command.countOnly && !counted ? 1 : 0);
     if (modes > 1)
         throw UsageError("-n, -d, -m, -a, -t, -u, --autorzy, --tematy i samo -c wykluczają się nawzajem");
+    if (command.notify && (!command.day || command.countOnly))
+        throw UsageError("--powiadom działa tylko z -d");
     if (command.withoutPolishLetters && !command.phrase)
         throw UsageError("-b działa tylko z -m WYRAŻENIE");
     if (command.everyWord && !command.phrase)
@@ -507,6 +520,8 @@ int RunCytat(const std::vector<std::string>& arguments, const CytatWorld& world)
             const std::vector<std::size_t> chosen = command.day
                                                         ? std::vector<std::size_t>{QuotationOfTheDay(lines.size(), world.today)}
                                                         : DrawDifferent(lines.size(), command.draws.value_or(1), world.random);
+            if (command.notify)
+                return world.notify(Utf8Of(line(lines[chosen.front()])));
             for (const std::size_t index : chosen)
                 list(line(lines[index]));
         }

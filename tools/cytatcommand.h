@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -30,6 +31,9 @@ struct CytatWorld {
     // user asked for no colours (NO_COLOR set and not empty).
     bool outIsTerminal = false;
     bool noColor = false;
+    // Shows the quotation of the day (UTF-8) as a desktop notification, for
+    // -d --powiadom; the exit status. Needed only when that is given.
+    std::function<int(const std::string& quotation)> notify = {};
 };
 
 // The whole zynor-cytat command: arguments without the program name.

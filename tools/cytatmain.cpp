@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     std::setlocale(LC_CTYPE, "");
@@ -24,6 +26,15 @@ int main(int argc, char** argv)
     zynor::UniformRandom random;
     const zynor::UserPaths paths = zynor::UserPaths::ForProgram(zynor::ExecutableFolder());
     const char* noColor = std::getenv("NO_COLOR");
+    // The notification is zynor-powiadom's, beside this program: the bus is
+    // touched by nothing else.
+    const auto notify = [&terminal](const std::string& quotation) {
+        const std::string program = zynor::ExecutableFolder() + "zynor-powiadom";
+        const char* const notice[] = {program.c_str(), quotation.c_str(), nullptr};
+        ::execv(program.c_str(), const_cast<char* const*>(notice));
+        std::cerr << terminal.FromUtf8("zynor-cytat: nie można uruchomić " + program + "\n");
+        return zynor::kCytatFailed;
+    };
     const zynor::CytatWorld world{std::cin,
                                   std::cout,
                                   std::cerr,
@@ -33,6 +44,7 @@ int main(int argc, char** argv)
                                   paths.Collection(),
                                   paths.FavouritesFile(),
                                   outIsTerminal,
-                                  noColor != nullptr && *noColor != '\0'};
+                                  noColor != nullptr && *noColor != '\0',
+                                  notify};
     return zynor::RunCytat(arguments, world);
 }

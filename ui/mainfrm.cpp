@@ -15,6 +15,7 @@
 #include "platform/userpaths.h"
 #include "ui/abfrm.h"
 #include "ui/browsemenu.h"
+#include "ui/loginquotationentry.h"
 #include "ui/busystate.h"
 #include "ui/counterlabel.h"
 #include "ui/czekaj.h"
@@ -239,6 +240,7 @@ void TMainFrm::CreateMenus()
              QKeySequence(Qt::CTRL | Qt::Key_C));
     zynor->addSeparator();
     m_searchOptions = std::make_unique<SearchOptions>(*this, *zynor);
+    new LoginQuotationEntry(*this, *zynor);
     zynor->addSeparator();
     AddEntry(*zynor, "Zakoczprogram1", QStringLiteral("&Zakończ program"), &TMainFrm::Zakoczprogram1Click);
 

@@ -66,7 +66,7 @@ cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >"$WORK/cpack.lo
 DEB="$(find "$WORK/deb" -maxdepth 1 -name 'zynor_*_amd64.deb')"
 [ -n "$DEB" ] && [ "$(printf '%s\n' "$DEB" | wc -l)" = 1 ] || fail "cpack made no single zynor_*_amd64.deb: $DEB"
 dpkg-deb -c "$DEB" | awk '{ print substr($6, 2) }' | sed 's|/$||' >"$WORK/contents"
-for path in /usr/bin/zynor /usr/bin/zynor-import /usr/bin/zynor-cytat /usr/lib/zynor/zynor \
+for path in /usr/bin/zynor /usr/bin/zynor-import /usr/bin/zynor-cytat /usr/lib/zynor/zynor /usr/lib/zynor/zynor-powiadom \
     /usr/lib/zynor/dane/cytaty/cytaty.dbc /usr/lib/zynor/dane/cytaty/tematy.txt /usr/lib/zynor/dane/pomoc/pomoc.htm \
     /usr/lib/zynor/dane/szablony_html/szablon.html /usr/share/applications/zynor.desktop \
     /usr/share/icons/hicolor/scalable/apps/zynor.svg /usr/share/metainfo/example.brino.zynor.metainfo.xml \

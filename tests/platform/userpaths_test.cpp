@@ -64,6 +64,8 @@ TEST(UserPaths, PortableKeepsEverythingInTheProgramFolder)
     EXPECT_EQ(paths.Collection(), "/opt/zynor/dane/cytaty/cytaty.dbc");
     EXPECT_EQ(paths.SaveFolder(), "");
     EXPECT_EQ(paths.OwnCollection(), "/home/ala/.local/share/zynor/cytaty.dbc");
+    // The desktop looks for autostart entries in the user's folder alone.
+    EXPECT_EQ(paths.LoginQuotationEntry(), "/home/ala/cfg/autostart/zynor-cytat-dnia.desktop");
 }
 
 TEST(UserPaths, SharedWritesIntoTheUsersXdgFolders)
@@ -102,6 +104,9 @@ TEST(UserPaths, SharedWritesIntoTheUsersXdgFolders)
         EXPECT_EQ(paths.FavouritesFile(), c.data + "ulubione.txt") << c.name;
         EXPECT_EQ(paths.OwnCollection(), c.data + "cytaty.dbc") << c.name;
         EXPECT_EQ(paths.SaveFolder(), c.home) << c.name;
+        EXPECT_EQ(paths.LoginQuotationEntry(),
+                  c.config.substr(0, c.config.size() - 6) + "autostart/zynor-cytat-dnia.desktop")
+            << c.name;
         // What the program only reads stays where it was installed.
         EXPECT_EQ(paths.TemplateFile(), "/usr/lib/zynor//dane/szablony_html/szablon.html") << c.name;
         EXPECT_EQ(paths.Collection(), "/usr/lib/zynor/dane/cytaty/cytaty.dbc") << c.name;

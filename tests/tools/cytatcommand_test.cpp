@@ -217,6 +217,28 @@ TEST(Command, TheDaysQuotationStaysAllDayAndChangesTheNext)
     EXPECT_NE(Cytat({"-d"}, {}, {}, 2003y / March / 5d).out, today.out);
 }
 
+TEST(Command, PowiadomHandsTheDaysQuotationToTheNotification)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptedRandom random({});
+    const zynor::TerminalText terminal = zynor::TerminalText::Utf8(zynor::TerminalText::Controls::AsTheyAre);
+    std::vector<std::string> shown;
+    const zynor::CytatWorld world{in,    out,   err, random, 2003y / March / 4d, terminal, Fixture("cytaty_szukaj.dbc"),
+                                  "",    false, false,
+                                  [&shown](const std::string& quotation) {
+                                      shown.push_back(quotation);
+                                      return kCytatFailed;
+                                  }};
+    // The same quotation as -d prints, in UTF-8 whatever the terminal; the
+    // notification's status is the command's.
+    EXPECT_EQ(zynor::RunCytat({"-d", "--powiadom"}, world), kCytatFailed);
+    EXPECT_EQ(shown, std::vector<std::string>{kQuotes[1]});
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST(Command, AFileThatCannotBeReadIsReportedWithWhy)
 {
     zynor::test::TempFolder folder;
@@ -272,6 +294,8 @@ TEST(Command, TellsWhatWentWrongInPolish)
         {{"-m"}, "zynor-cytat: opcja -m wymaga wartości\n" + help},
         {{"--temat"}, "zynor-cytat: opcja --temat wymaga wartości\n" + help},
         {{"-b"}, "zynor-cytat: -b działa tylko z -m WYRAŻENIE\n" + help},
+        {{"--powiadom"}, "zynor-cytat: --powiadom działa tylko z -d\n" + help},
+        {{"-n", "2", "--powiadom"}, "zynor-cytat: --powiadom działa tylko z -d\n" + help},
         {{"--color=tak", "-m", "a"}, "zynor-cytat: --color przyjmuje always, never albo auto, a nie „tak”\n" + help},
         {{"-t", "żaba"}, "zynor-cytat: nie ma tematu „żaba” (listę tematów wyświetla zynor-cytat --help)\n" + help},
         {{"-m", "\xB3\xF3"}, "zynor-cytat: wyrażenie nie jest poprawnym tekstem w kodowaniu terminala\n" + help},

@@ -19,6 +19,7 @@ endif()
 file(GLOB_RECURSE expected RELATIVE "${DATA_DIR}/.." "${DATA_DIR}/*")
 list(APPEND expected
   zynor-cytat
+  zynor-powiadom
   zynor-import
   dane/cytaty/cytaty.dbc
   dane/cytaty/tematy.txt

@@ -110,6 +110,7 @@ private slots:
             {"Kopiujzaznaczone2", QStringLiteral("&Kopiuj zaznaczone"), QKeySequence("Ctrl+C")},
             {"SzukajBezPolskich1", QStringLiteral("Szukaj &bez polskich znaków"), {}},
             {"SzukajWszystkichSlow1", QStringLiteral("Szukaj &wszystkich słów"), {}},
+            {"CytatDniaPrzyLogowaniu1", QStringLiteral("Cytat dnia przy &logowaniu"), {}},
             {"Zakoczprogram1", QStringLiteral("&Zakończ program"), {}},
             {"StronaWWWprogramu1", QStringLiteral("Strona &WWW programu"), {}},
             {"BRINOSoftware1", QStringLiteral("&BRINO Software On-Line"), {}},
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(titles[0]->text(), QStringLiteral("&Zynor"));
         QCOMPARE(titles[1]->text(), QStringLiteral("&Przeglądaj"));
         QCOMPARE(titles[2]->text(), QStringLiteral("&Informacje"));
-        QCOMPARE(titles[0]->menu()->actions().size(), 12);
+        QCOMPARE(titles[0]->menu()->actions().size(), 14);
         QCOMPARE(titles[2]->menu()->actions().size(), 6);
     }
 

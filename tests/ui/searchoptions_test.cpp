@@ -63,7 +63,7 @@ private slots:
             names << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         QCOMPARE(names, (QStringList{"Uaktualnijprogram1", "-", "Zapiszzaznaczonedopliku1", "Drukujzaznaczone2",
                                      "Kopiujzaznaczone2", "ZapiszJakoObraz1", "KopiujJakoObraz1", "-", kFoldEntry, kWordsEntry,
-                                     "-", "Zakoczprogram1"}));
+                                     "-", "CytatDniaPrzyLogowaniu1", "-", "Zakoczprogram1"}));
         QCOMPARE(Action(window, kFoldEntry)->text(), QStringLiteral("Szukaj &bez polskich znaków"));
         QCOMPARE(Action(window, kWordsEntry)->text(), QStringLiteral("Szukaj &wszystkich słów"));
         for (const char* name : {kFoldEntry, kWordsEntry}) {
